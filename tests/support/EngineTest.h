@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/time/Loop.h"
+#include "engine/time/TimeSource.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace Testing {
+
+// Base fixture for tests that run the engine: a fresh loop on a manual clock,
+// a fresh temporary data folder, the log stream captured (and kept off the
+// console), and every engine system reset again at the end.
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Ticks `frames` frames of `step` seconds.
+  void Step(int frames = 1, double step = kFrame);
+  // Ticks frames of `step` until at least `seconds` of unscaled time passed.
+  void RunFor(double seconds, double step = kFrame);
+
+  std::shared_ptr<Engine::ManualTimeSource> clock;
+  std::unique_ptr<TempDir> dataDir;
+  std::unique_ptr<LogCapture> logs;
+
+ private:
+  bool consoleWas_ = true;
+};
+
+}  // namespace Testing
