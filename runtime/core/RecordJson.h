@@ -1,0 +1,286 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/Record.h"
+
+// Value conversions shared by the record serializer and the JSON mapper. A
+// type the game needs beyond these specialises QZ::Record::JsonValue<T>.
+namespace QZ::Record {
+
+using Json = nlohmann::ordered_json;
+
+enum class Mapping { Serializer, Mapper };
+
+template <class T, class = void>
+struct JsonValue;
+
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class V, class C, class A>
+struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
+template <class V, class H, class E, class A>
+struct IsStringMap<std::unordered_map<std::string, V, H, E, A>> : std::true_type {};
+
+template <class T>
+void WriteValue(Json& out, const T& value, Mapping mapping) {
+  JsonValue<T>::Write(out, value, mapping);
+}
+
+// False when the JSON value has the wrong kind; the target keeps what it had.
+template <class T>
+bool ReadValue(const Json& in, T& value, Mapping mapping) {
+  return JsonValue<T>::Read(in, value, mapping);
+}
+
+template <>
+struct JsonValue<bool> {
+  static void Write(Json& out, bool v, Mapping) { out = v; }
+  static bool Read(const Json& in, bool& v, Mapping) {
+    if (!in.is_boolean()) return false;
+    v = in.get<bool>();
+    return true;
+  }
+};
+
+template <class T>
+struct JsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Write(Json& out, T v, Mapping) { out = v; }
+  static bool Read(const Json& in, T& v, Mapping) {
+    if (in.is_number_integer()) {
+      v = static_cast<T>(in.get<int64_t>());
+      return true;
+    }
+    if (in.is_number_unsigned()) {
+      v = static_cast<T>(in.get<uint64_t>());
+      return true;
+    }
+    if (in.is_number_float()) {
+      const double d = in.get<double>();
+      if (d != static_cast<double>(static_cast<int64_t>(d))) return false;
+      v = static_cast<T>(static_cast<int64_t>(d));
+      return true;
+    }
+    return false;
+  }
+};
+
+// Floats are written in their shortest round-trip form ("0.7", not the
+// double expansion of the single-precision value).
+template <class T>
+struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static void Write(Json& out, T v, Mapping) {
+    if constexpr (std::is_same_v<T, float>) {
+      char buf[32];
+      const auto res = std::to_chars(buf, buf + sizeof buf, v);
+      double d = v;
+      std::from_chars(buf, res.ptr, d);
+      out = d;
+    } else {
+      out = v;
+    }
+  }
+  static bool Read(const Json& in, T& v, Mapping) {
+    if (!in.is_number()) return false;
+    v = static_cast<T>(in.get<double>());
+    return true;
+  }
+};
+
+template <class T>
+struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
+  using U = std::underlying_type_t<T>;
+  static void Write(Json& out, T v, Mapping m) { JsonValue<U>::Write(out, static_cast<U>(v), m); }
+  static bool Read(const Json& in, T& v, Mapping m) {
+    U u{};
+    if (!JsonValue<U>::Read(in, u, m)) return false;
+    v = static_cast<T>(u);
+    return true;
+  }
+};
+
+template <>
+struct JsonValue<std::string> {
+  static void Write(Json& out, const std::string& v, Mapping) { out = v; }
+  static bool Read(const Json& in, std::string& v, Mapping) {
+    if (!in.is_string()) return false;
+    v = in.get<std::string>();
+    return true;
+  }
+};
+
+template <class T, class A>
+struct JsonValue<std::vector<T, A>> {
+  static void Write(Json& out, const std::vector<T, A>& v, Mapping m) {
+    out = Json::array();
+    for (const auto& e : v) {
+      Json item;
+      WriteValue(item, e, m);
+      out.push_back(std::move(item));
+    }
+  }
+  static bool Read(const Json& in, std::vector<T, A>& v, Mapping m) {
+    if (!in.is_array()) return false;
+    std::vector<T, A> result;
+    result.reserve(in.size());
+    bool ok = true;
+    for (const auto& item : in) {
+      T e{};
+      ok = ReadValue(item, e, m) && ok;
+      result.push_back(std::move(e));
+    }
+    v = std::move(result);
+    return ok;
+  }
+};
+
+// String-keyed maps: written by the JSON mapper only (the record serializer
+// leaves maps out, see WriteRecord).
+template <class M>
+struct JsonValue<M, std::enable_if_t<IsStringMap<M>::value>> {
+  static void Write(Json& out, const M& v, Mapping m) {
+    out = Json::object();
+    for (const auto& [key, value] : v) WriteValue(out[key], value, m);
+  }
+  static bool Read(const Json& in, M& v, Mapping m) {
+    if (!in.is_object()) return false;
+    M result;
+    bool ok = true;
+    for (const auto& [key, item] : in.items()) ok = ReadValue(item, result[key], m) && ok;
+    v = std::move(result);
+    return ok;
+  }
+};
+
+template <class T>
+struct JsonValue<std::optional<T>> {
+  static void Write(Json& out, const std::optional<T>& v, Mapping m) {
+    if (v) {
+      WriteValue(out, *v, m);
+    } else {
+      out = nullptr;
+    }
+  }
+  static bool Read(const Json& in, std::optional<T>& v, Mapping m) {
+    if (in.is_null()) {
+      v.reset();
+      return true;
+    }
+    T value{};
+    if (!ReadValue(in, value, m)) return false;
+    v = std::move(value);
+    return true;
+  }
+};
+
+namespace detail {
+
+template <class Ptr>
+struct MemberPointee;
+template <class C, class T>
+struct MemberPointee<T C::*> {
+  using type = T;
+};
+
+template <class Ptr>
+constexpr bool StoredBySerializer(const FieldMember<Ptr>& f) {
+  using T = typename MemberPointee<Ptr>::type;
+  return f.kind == MemberKind::Field && !IsStringMap<T>::value;
+}
+
+}  // namespace detail
+
+template <Declared T>
+void WriteRecord(Json& out, const T& obj, Mapping mapping) {
+  out = Json::object();
+  const auto members = T::RecordMembers();
+  if (mapping == Mapping::Mapper) {
+    std::apply(
+        [&](const auto&... m) {
+          (
+              [&](const auto& member) {
+                if constexpr (std::remove_cvref_t<decltype(member)>::isProperty) {
+                  using V = std::remove_cvref_t<decltype(std::invoke(member.get, obj))>;
+                  const V value = std::invoke(member.get, obj);
+                  WriteValue(out[member.key], value, mapping);
+                }
+              }(m),
+              ...);
+        },
+        members);
+  }
+  std::apply(
+      [&](const auto&... m) {
+        (
+            [&](const auto& member) {
+              if constexpr (!std::remove_cvref_t<decltype(member)>::isProperty) {
+                if (mapping == Mapping::Mapper || detail::StoredBySerializer(member))
+                  WriteValue(out[member.key], obj.*(member.ptr), mapping);
+              }
+            }(m),
+            ...);
+      },
+      members);
+}
+
+// Reads every key of `in` that names a member of the mapping, in document
+// order; other keys are skipped. False when `in` is not an object or a value
+// had the wrong kind (that member keeps its value).
+template <Declared T>
+bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
+  if (!in.is_object()) return false;
+  const auto members = T::RecordMembers();
+  bool ok = true;
+  for (const auto& [key, item] : in.items()) {
+    std::apply(
+        [&](const auto&... m) {
+          (
+              [&](const auto& member) {
+                if (key != member.key) return;
+                using Member = std::remove_cvref_t<decltype(member)>;
+                if constexpr (Member::isProperty) {
+                  if constexpr (!std::is_null_pointer_v<decltype(member.set)>) {
+                    if (mapping != Mapping::Mapper) return;
+                    using V = std::remove_cvref_t<decltype(std::invoke(member.get, obj))>;
+                    V value = std::invoke(member.get, obj);
+                    if (ReadValue(item, value, mapping)) {
+                      std::invoke(member.set, obj, std::move(value));
+                    } else {
+                      ok = false;
+                    }
+                  }
+                } else {
+                  if (mapping == Mapping::Serializer && !detail::StoredBySerializer(member)) return;
+                  ok = ReadValue(item, obj.*(member.ptr), mapping) && ok;
+                }
+              }(m),
+              ...);
+        },
+        members);
+  }
+  return ok;
+}
+
+template <Declared T>
+struct JsonValue<T> {
+  static void Write(Json& out, const T& v, Mapping m) { WriteRecord(out, v, m); }
+  static bool Read(const Json& in, T& v, Mapping m) { return ReadRecord(in, v, m); }
+};
+
+// Parses JSON text; nothing on malformed text.
+inline std::optional<Json> ParseJson(std::string_view text) {
+  Json tree = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (tree.is_discarded()) return std::nullopt;
+  return tree;
+}
+
+}  // namespace QZ::Record
