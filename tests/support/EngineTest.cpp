@@ -1,20 +1,48 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Locale.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 
 namespace Testing {
+
+namespace {
+
+// Every platform fact back to its start-up state, saves in `dataFolder`.
+void ResetPlatform(const std::filesystem::path& dataFolder) {
+  Engine::Application::Reset();
+  Engine::Application::SetPersistentDataPath(dataFolder.string());
+  Engine::Application::SetTemporaryCachePath((dataFolder / "cache").string());
+  Engine::Preferences::Reload();
+  Engine::SystemInfo::Reset();
+  Engine::Locale::Reset();
+  Engine::Screen::Reset();
+  Engine::Device::Reset();
+  Engine::Random::Reset(EngineTest::kRandomSeed);
+}
+
+}  // namespace
 
 void EngineTest::SetUp() {
   consoleWas_ = Engine::Debug::consoleOutput();
   Engine::Debug::SetConsoleOutput(false);
   dataDir = std::make_unique<TempDir>();
   logs = std::make_unique<LogCapture>();
+  ResetPlatform(dataDir->path());
   clock = std::make_shared<Engine::ManualTimeSource>();
   Engine::Loop::Start(clock);
 }
 
 void EngineTest::TearDown() {
   Engine::Loop::Start(std::make_shared<Engine::ManualTimeSource>());
+  // Unsaved preferences of this test must not follow the next one.
+  Engine::Preferences::Reload();
+  Engine::Application::Reset();
   logs.reset();
   dataDir.reset();
   Engine::Debug::SetConsoleOutput(consoleWas_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/time/Loop.h"
@@ -12,12 +13,17 @@
 namespace Testing {
 
 // Base fixture for tests that run the engine: a fresh loop on a manual clock,
-// a fresh temporary data folder, the log stream captured (and kept off the
-// console), and every engine system reset again at the end.
+// a fresh temporary data folder (the application's data path, with empty
+// preferences read from it), the random generator seeded with kRandomSeed,
+// platform facts at their defaults (editor, reachable, 1080 x 1920 screen,
+// no URL opener), the log stream captured (and kept off the console), and
+// every engine system reset again at the end.
 class EngineTest : public ::testing::Test {
- protected:
+ public:
   static constexpr double kFrame = 1.0 / 60.0;
+  static constexpr uint32_t kRandomSeed = 20260101;
 
+ protected:
   void SetUp() override;
   void TearDown() override;
 
