@@ -1,24 +1,14 @@
-// The ludo program: reads the command line, starts the engine and runs the
-// frame loop.
+// The ludo program: reads the command line, sets up the engine and runs the
+// frame loop; on the way out it sends the quit notification and saves.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessRun.h"
 #include "app/Options.h"
-#include "engine/time/Loop.h"
-
-namespace {
-
-constexpr double kHeadlessFrame = 1.0 / 60.0;
-
-int RunHeadless(const App::Options& options) {
-  Engine::Loop::Start();
-  const int frames = options.frames.value_or(0);
-  for (int i = 0; i < frames; ++i) Engine::Loop::Tick(kHeadlessFrame);
-  return 0;
-}
-
-}  // namespace
+#include "app/PlatformSetup.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -36,5 +26,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ludo: this build has no window yet; run it with --headless\n");
     return 2;
   }
-  return RunHeadless(options);
+  std::string error;
+  if (!App::SetUpPlatform(options, error)) {
+    std::fprintf(stderr, "ludo: %s\n", error.c_str());
+    return 1;
+  }
+  App::RunHeadless(options);
+  Engine::Application::NotifyQuit();
+  // A save that failed in the quit notification is tried once more; if it
+  // fails again the run does not end as a success.
+  return Engine::Preferences::Save() ? 0 : 1;
 }
