@@ -11,6 +11,8 @@
 namespace Testing {
 
 LoopbackServer::LoopbackServer() {
+  // One request per connection: no idle keep-alive connection holds up stop().
+  http.set_keep_alive_max_count(1);
   port_ = http.bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("no free loopback port");
 }
