@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/core/Record.h"
+#include "runtime/core/RecordMembers.h"
 
 // Value conversions shared by the record serializer and the JSON mapper. A
 // type the game needs beyond these specialises QZ::Record::JsonValue<T>.
