@@ -7,6 +7,22 @@
 #include "framework/base/BaseComponent.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
+#include "framework/config/ConfigComponent.h"
+#include "framework/datanode/DataNodeComponent.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "framework/debugger/DebuggerComponent.h"
+#include "framework/entity/EntityComponent.h"
+#include "framework/event/EventComponent.h"
+#include "framework/fsm/FsmComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/network/NetworkComponent.h"
+#include "framework/pool/ObjectPoolManager.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/scene/SceneComponent.h"
+#include "framework/setting/SettingComponent.h"
+#include "framework/sound/SoundComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -68,6 +84,22 @@ TEST_F(FrameworkEntryTest, FindsComponentsByBaseTypeAndRefusesDuplicates) {
   EXPECT_EQ(FrameworkEntry::GetComponent<High>(), nullptr);
   EXPECT_THROW(FrameworkEntry::AddComponent<Low>(), Framework::FrameworkException);
   EXPECT_EQ(FrameworkEntry::ComponentCount(), 1);
+}
+
+template <class... T>
+void ExpectEachAddedAndFound() {
+  (FrameworkEntry::AddComponent<T>(), ...);
+  EXPECT_EQ(FrameworkEntry::ComponentCount(), static_cast<int>(sizeof...(T)));
+  const bool found[] = {FrameworkEntry::GetComponent<T>() != nullptr...};
+  for (bool f : found) EXPECT_TRUE(f);
+}
+
+TEST_F(FrameworkEntryTest, EveryBuiltinComponentHasItsOwnSlot) {
+  using namespace Framework;
+  ExpectEachAddedAndFound<BaseComponent, DataNodeComponent, DataTableComponent, DebuggerComponent, EntityComponent,
+                          EventComponent, FsmComponent, LocalizationComponent, NetworkComponent, ObjectPoolComponent,
+                          ProcedureComponent, ResourceComponent, SceneComponent, SettingComponent, SoundComponent,
+                          UIComponent, ConfigComponent>();
 }
 
 TEST_F(FrameworkEntryTest, ShutdownAskedDuringAFrameWaitsForItsEnd) {
