@@ -15,10 +15,11 @@ class BaseComponent : public FrameworkComponent {
   bool EditorResourceMode() const { return editorResourceMode_; }
   void SetEditorResourceMode(bool value) { editorResourceMode_ = value; }
 
-  int FrameRate() const { return frameRate_; }
-  void SetFrameRate(int fps) { frameRate_ = fps; }
-  bool RunInBackground() const { return runInBackground_; }
-  void SetRunInBackground(bool value) { runInBackground_ = value; }
+  // Forwarded to the application.
+  int FrameRate() const;
+  void SetFrameRate(int fps);
+  bool RunInBackground() const;
+  void SetRunInBackground(bool value);
   bool NeverSleep() const { return neverSleep_; }
   void SetNeverSleep(bool value) { neverSleep_ = value; }
 
@@ -36,8 +37,6 @@ class BaseComponent : public FrameworkComponent {
 
  private:
   bool editorResourceMode_ = false;
-  int frameRate_ = 60;
-  bool runInBackground_ = true;
   bool neverSleep_ = true;
   float gameSpeed_ = 1.0f;
   float gameSpeedBeforePause_ = 1.0f;

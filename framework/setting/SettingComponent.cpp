@@ -1,11 +1,19 @@
 #include "framework/setting/SettingComponent.h"
 
+#include "engine/platform/Application.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/base/Log.h"
 
 namespace Framework {
 
-SettingComponent::~SettingComponent() = default;
+SettingComponent::SettingComponent()
+    : pauseListener_(Engine::Application::AddPauseListener([this](bool paused) { OnApplicationPause(paused); })),
+      quitListener_(Engine::Application::AddQuitListener([this] { OnApplicationQuit(); })) {}
+
+SettingComponent::~SettingComponent() {
+  Engine::Application::RemoveListener(pauseListener_);
+  Engine::Application::RemoveListener(quitListener_);
+}
 
 bool SettingComponent::SetHelper(std::unique_ptr<SettingHelperBase> helper) {
   if (!helper) throw FrameworkException("Setting helper is invalid.");

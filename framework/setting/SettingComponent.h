@@ -16,7 +16,8 @@ namespace Framework {
 // helper throws FrameworkException.
 class SettingComponent : public FrameworkComponent {
  public:
-  SettingComponent() = default;
+  // Listens to the application's pause and quit notifications.
+  SettingComponent();
   ~SettingComponent() override;
 
   // Installs the helper and loads it; a failed load is logged as fatal and
@@ -68,6 +69,8 @@ class SettingComponent : public FrameworkComponent {
   SettingHelperBase& Use() const;
 
   std::unique_ptr<SettingHelperBase> helper_;
+  int pauseListener_;
+  int quitListener_;
 };
 
 }  // namespace Framework

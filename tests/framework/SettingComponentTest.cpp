@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Application.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/setting/SettingComponent.h"
 #include "support/EngineTest.h"
@@ -81,58 +82,62 @@ class MapHelper : public Framework::SettingHelperBase {
 
 class SettingComponentTest : public Testing::EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    settings = std::make_unique<Framework::SettingComponent>();  // after the platform reset
+  }
   MapHelper* Install(bool loads = true) {
     auto helper = std::make_unique<MapHelper>();
     helper->loadResult = loads;
     MapHelper* raw = helper.get();
-    loaded = settings.SetHelper(std::move(helper));
+    loaded = settings->SetHelper(std::move(helper));
     return raw;
   }
-  Framework::SettingComponent settings;
+  std::unique_ptr<Framework::SettingComponent> settings;
   bool loaded = false;
 };
 
 TEST_F(SettingComponentTest, RecordsGoThroughTheHelpersMappingAndMissingOnesAreFresh) {
   MapHelper* helper = Install();
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(settings.GetObject<Profile>("UserData").level, 1) << "missing record is a fresh one";
-  EXPECT_EQ(settings.GetObject<Profile>("UserData", Profile{9}).level, 9);
-  settings.SetObject("UserData", Profile{7});
+  EXPECT_EQ(settings->GetObject<Profile>("UserData").level, 1) << "missing record is a fresh one";
+  EXPECT_EQ(settings->GetObject<Profile>("UserData", Profile{9}).level, 9);
+  settings->SetObject("UserData", Profile{7});
   EXPECT_EQ(helper->values["UserData"], "json:7");
-  EXPECT_EQ(settings.GetObject<Profile>("UserData").level, 7);
+  EXPECT_EQ(settings->GetObject<Profile>("UserData").level, 7);
   helper->values["UserData"] = "garbage";
-  EXPECT_EQ(settings.GetObject<Profile>("UserData").level, 1) << "unreadable text gives a fresh record";
+  EXPECT_EQ(settings->GetObject<Profile>("UserData").level, 1) << "unreadable text gives a fresh record";
 }
 
 TEST_F(SettingComponentTest, TypedValuesAndNamesPassToTheHelper) {
   Install();
-  settings.SetBool("Setting.MusicMuted", true);
-  settings.SetFloat("Setting.MusicVolume", 0.5f);
-  settings.SetString("Setting.Language", "English");
-  EXPECT_TRUE(settings.GetBool("Setting.MusicMuted"));
-  EXPECT_FLOAT_EQ(settings.GetFloat("Setting.SoundVolume", 0.7f), 0.7f);
-  EXPECT_EQ(settings.GetString("Setting.Language"), "English");
-  EXPECT_EQ(settings.GetString("Missing"), std::nullopt);
-  EXPECT_EQ(settings.Count(), 3);
-  EXPECT_TRUE(settings.RemoveSetting("Setting.Language"));
-  EXPECT_EQ(settings.GetAllSettingNames(),
+  settings->SetBool("Setting.MusicMuted", true);
+  settings->SetFloat("Setting.MusicVolume", 0.5f);
+  settings->SetString("Setting.Language", "English");
+  EXPECT_TRUE(settings->GetBool("Setting.MusicMuted"));
+  EXPECT_FLOAT_EQ(settings->GetFloat("Setting.SoundVolume", 0.7f), 0.7f);
+  EXPECT_EQ(settings->GetString("Setting.Language"), "English");
+  EXPECT_EQ(settings->GetString("Missing"), std::nullopt);
+  EXPECT_EQ(settings->Count(), 3);
+  EXPECT_TRUE(settings->RemoveSetting("Setting.Language"));
+  EXPECT_EQ(settings->GetAllSettingNames(),
             (std::vector<std::string>{"Setting.MusicMuted", "Setting.MusicVolume"}));
-  EXPECT_THROW(settings.GetAllSettingNames(nullptr), Framework::FrameworkException);
+  EXPECT_THROW(settings->GetAllSettingNames(nullptr), Framework::FrameworkException);
 }
 
 TEST_F(SettingComponentTest, SavesOnDemandOnPauseAndOnQuit) {
   MapHelper* helper = Install();
-  settings.Save();
-  settings.OnApplicationPause(false);
+  settings->Save();
+  Engine::Application::NotifyPause(false);
   EXPECT_EQ(helper->saves, 1) << "resuming does not save";
-  settings.OnApplicationPause(true);
-  settings.OnApplicationQuit();
+  Engine::Application::NotifyPause(true);
+  Engine::Application::NotifyQuit();
   EXPECT_EQ(helper->saves, 3);
 }
 
 TEST_F(SettingComponentTest, FailedLoadIsFatalAndNoHelperIsAnError) {
-  EXPECT_THROW(settings.HasSetting("x"), Framework::FrameworkException);
-  settings.OnApplicationQuit();  // nothing to save yet: no error
+  EXPECT_THROW(settings->HasSetting("x"), Framework::FrameworkException);
+  settings->OnApplicationQuit();  // nothing to save yet: no error
   Install(false);
   EXPECT_FALSE(loaded);
   EXPECT_EQ(logs->Count(Engine::LogType::Error, "Load settings failure."), 1);
