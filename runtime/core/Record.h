@@ -31,7 +31,8 @@
 //
 // QZ_RECORD ends with "public:"; put it last in the class. A derived record
 // lists only its own members with QZ_RECORD_DERIVED; the base's come first.
-// Private fields may be listed: they count as stored fields.
+// Private fields may be listed: they count as stored fields. Records are
+// namespace-scope classes (the settings hooks cannot live in a local class).
 
 // A declared record also works with the settings store (GetObject/SetObject)
 // through the hidden friends the macro adds.

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/AtomicFile.h"
+#include "framework/base/FrameworkException.h"
+#include "runtime/core/Record.h"
+#include "runtime/store/DefaultSettingHelper.h"
+#include "runtime/store/PreferencesSettingHelper.h"
+#include "runtime/store/SettingsFile.h"
+#include "RuntimeTest.h"
+
+namespace {
+
+struct Profile {
+  std::string mName = "fresh";
+  int mLevel = 1;
+  QZ_RECORD(Profile, QZ_FIELD(mName), QZ_FIELD(mLevel))
+};
+
+struct Named {
+  std::string mName = "n";
+  const std::string& Name() const { return mName; }
+  void SetName(std::string v) { mName = std::move(v); }
+  QZ_RECORD(Named, QZ_PROPERTY(Name, SetName), QZ_FIELD(mName))
+};
+
+std::string ReadBytes(const std::string& path) { return *Engine::AtomicFile::Read(path); }
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class DefaultSettingHelperTest : public Testing::RuntimeTest {};
+
+TEST_F(DefaultSettingHelperTest, SavesTheGoldenBytesSortedByNameAndReadsThemBack) {
+  QZ::DefaultSettingHelper helper;
+  helper.SetString("b", "1");
+  helper.SetString("a", "x");
+  ASSERT_TRUE(helper.Save());
+  EXPECT_EQ(ReadBytes(helper.FilePath()), std::string("GFS\0\x02\x01" "a\x01x\x01" "b\x01" "1", 13));
+
+  QZ::DefaultSettingHelper reader;
+  ASSERT_TRUE(reader.Load());
+  EXPECT_EQ(reader.Count(), 2);
+  EXPECT_EQ(reader.GetString("a").value(), "x");
+  EXPECT_TRUE(reader.GetBool("b"));
+}
+
+TEST_F(DefaultSettingHelperTest, LongTextsUseMultiByteLengths) {
+  QZ::SettingsFile::Table table{{"k", std::string(300, 'v')}};
+  const std::string bytes = QZ::SettingsFile::Encode(table);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("GFS\0\x01\x01k\xAC", 8));
+  EXPECT_EQ(bytes[8], '\x02');  // 300 = 0b10'0101100
+  QZ::SettingsFile::Table back;
+  EXPECT_FALSE(QZ::SettingsFile::Decode(bytes, back).has_value());
+  EXPECT_EQ(back, table);
+}
+
+TEST_F(DefaultSettingHelperTest, TruncatedFileKeepsWhatWasReadAndIsKeptAside) {
+  QZ::DefaultSettingHelper writer;
+  writer.SetString("a", "1");
+  writer.SetString("b", "2");
+  ASSERT_TRUE(writer.Save());
+  const std::string path = writer.FilePath();
+  const std::string full = ReadBytes(path);
+  std::filesystem::remove(Engine::AtomicFile::BackupPath(path));
+  WriteBytes(path, full.substr(0, full.size() - 2));
+
+  QZ::DefaultSettingHelper reader;
+  EXPECT_FALSE(reader.Load());
+  EXPECT_TRUE(logs->Contains("Load settings failure with exception"));
+  EXPECT_EQ(reader.GetString("a", ""), "1");
+  EXPECT_FALSE(reader.HasSetting("b"));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(std::filesystem::exists(path + ".corrupt"));
+
+  // The next start-up is clean again.
+  ASSERT_TRUE(reader.Save());
+  QZ::DefaultSettingHelper next;
+  EXPECT_TRUE(next.Load());
+  EXPECT_EQ(next.Count(), 1);
+}
+
+TEST_F(DefaultSettingHelperTest, DamagedFileFallsBackToThePreviousSave) {
+  QZ::DefaultSettingHelper writer;
+  writer.SetString("a", "old");
+  ASSERT_TRUE(writer.Save());
+  writer.SetString("a", "new");
+  ASSERT_TRUE(writer.Save());  // the "old" file is now the backup
+  WriteBytes(writer.FilePath(), "GFS");
+
+  QZ::DefaultSettingHelper reader;
+  EXPECT_FALSE(reader.Load());
+  EXPECT_EQ(reader.GetString("a", ""), "old");
+}
+
+TEST_F(DefaultSettingHelperTest, CrashBetweenWriteAndRenameLeavesThePreviousFile) {
+  QZ::DefaultSettingHelper writer;
+  writer.SetString("a", "saved");
+  ASSERT_TRUE(writer.Save());
+  // A save that died after writing its temporary file, before the rename.
+  WriteBytes(Engine::AtomicFile::TempPath(writer.FilePath()).string(), "GFS\0\x05half");
+
+  QZ::DefaultSettingHelper reader;
+  EXPECT_TRUE(reader.Load());
+  EXPECT_EQ(reader.GetString("a", ""), "saved");
+}
+
+TEST_F(DefaultSettingHelperTest, MissingRecordReadsFreshAndValuesReadAsNumbers) {
+  AddSettings();
+  EXPECT_EQ(settings->GetObject<Profile>("UserData").mName, "fresh");
+  settings->SetObject("UserData", Profile{"ann", 4});
+  EXPECT_EQ(settings->GetString("UserData").value(), R"({"mName":"ann","mLevel":4})");
+  EXPECT_EQ(settings->GetObject<Profile>("UserData").mLevel, 4);
+
+  settings->SetString("two", "2");
+  settings->SetString("zero", "0");
+  settings->SetString("word", "yes");
+  EXPECT_TRUE(settings->GetBool("two"));
+  EXPECT_FALSE(settings->GetBool("zero"));
+  EXPECT_TRUE(settings->GetBool("word", true));  // not a number: the default
+  settings->SetFloat("vol", 0.7f);
+  EXPECT_EQ(settings->GetString("vol").value(), "0.7");
+  EXPECT_FALSE(settings->GetInt("missing"));
+  EXPECT_TRUE(logs->Contains("Setting 'missing' is not exist."));
+}
+
+TEST_F(DefaultSettingHelperTest, JsonVariantMapsRecordsWithTheMapper) {
+  QZ::DefaultSettingJsonHelper helper;
+  helper.SetObject("r", Named{});
+  EXPECT_EQ(helper.GetString("r").value(), R"({"Name":"n","mName":"n"})");
+}
+
+TEST_F(DefaultSettingHelperTest, PreferencesBackendCannotCountOrList) {
+  QZ::PreferencesSettingHelper helper;
+  EXPECT_EQ(helper.Count(), -1);
+  EXPECT_FALSE(helper.GetAllSettingNames().has_value());
+  EXPECT_THROW(helper.GetAllSettingNames(nullptr), Framework::FrameworkException);
+  helper.SetBool("b", true);
+  EXPECT_EQ(Engine::Preferences::GetInt("b"), 1);
+  EXPECT_EQ(helper.GetObject<Profile>("none").mName, "fresh");
+  EXPECT_FALSE(helper.RemoveSetting("none"));
+  EXPECT_TRUE(helper.RemoveSetting("b"));
+}
+
+}  // namespace
