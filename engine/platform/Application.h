@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace Engine {
 
@@ -11,8 +12,6 @@ enum class RuntimePlatform { LinuxEditor, LinuxPlayer, WindowsEditor, WindowsPla
 
 // Values in the order the game stores and sends them (0, 1, 2).
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrier = 1, ReachableViaLocalArea = 2 };
-
-enum class SystemLanguage;
 
 // Facts about the running program and the notifications the host sends it.
 //
