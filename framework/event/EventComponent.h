@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <unordered_map>
-#include <vector>
 
 #include "framework/base/FrameworkComponent.h"
 #include "framework/event/EventHandler.h"

@@ -1,5 +1,7 @@
 #include "framework/pool/ObjectPoolManager.h"
 
+#include <algorithm>
+
 namespace Framework {
 
 void ObjectPoolManager::Add(Slot slot) {

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
