@@ -54,8 +54,14 @@ Transform* FindActive(GameObject& object, std::string_view head, std::string_vie
 GameObject::GameObject(std::string name) { SetName(std::move(name)); }
 
 GameObject::~GameObject() {
-  // Children go before this object's components, the Transform last.
-  if (transform_) transform_->children_.clear();
+  // Children go before this object's components, the Transform last. They
+  // leave the list first, so a destructor that looks at the tree finds no
+  // half-deleted entries.
+  if (transform_) {
+    std::vector<std::unique_ptr<GameObject>> children = std::move(transform_->children_);
+    transform_->children_.clear();
+    children.clear();
+  }
   while (!components_.empty()) components_.pop_back();
 }
 
@@ -74,7 +80,7 @@ GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
 GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* parent) {
   GameObject* raw = object.get();
   raw->transform_->parent_ = parent;
-  (parent ? parent->children_ : SceneTree::Get().roots()).push_back(std::move(object));
+  raw->transform_->Siblings().push_back(std::move(object));
   Lifecycle::Refresh(*raw);
   return raw;
 }

@@ -60,46 +60,42 @@ void Lifecycle::Refresh(GameObject& root) {
 }
 
 void Lifecycle::Refresh(Behaviour& b) {
-  const Ref<Behaviour> alive(&b);
-  const auto live = [&] { return b.destroyState() == DestroyState::Alive && b.isActiveAndEnabled(); };
-  if (!b.awoken_ && b.destroyState() == DestroyState::Alive && b.gameObject()->activeInHierarchy()) {
+  if (!b.awoken_) {
+    if (b.destroyState() != DestroyState::Alive || !b.gameObject()->activeInHierarchy()) return;
+    const Ref<Behaviour> alive(&b);
     b.awoken_ = true;
     Run(b, &Behaviour::Awake);
     if (!alive) return;
   }
-  if (!b.awoken_) return;
-  if (live() && !b.enableCalled_) {
+  if (!b.isActiveAndEnabled()) {
+    EndEnabled(b);
+  } else if (!b.enableCalled_) {
     b.enableCalled_ = true;
     Run(b, &Behaviour::OnEnable);
-  } else if (!live() && b.enableCalled_) {
-    b.enableCalled_ = false;
-    Run(b, &Behaviour::OnDisable);
   }
 }
 
+void Lifecycle::EndEnabled(Behaviour& b) {
+  if (!b.enableCalled_) return;
+  b.enableCalled_ = false;
+  Run(b, &Behaviour::OnDisable);
+}
+
+void Lifecycle::EndAwoken(Behaviour& b) {
+  if (!b.awoken_ || b.destroyCalled_) return;
+  b.destroyCalled_ = true;
+  Run(b, &Behaviour::OnDestroy);
+}
+
 void Lifecycle::NotifyDestroyed(GameObject& root) {
-  ForEachBehaviour(root, [](Behaviour& b) {
-    if (!b.enableCalled_) return;
-    b.enableCalled_ = false;
-    Run(b, &Behaviour::OnDisable);
-  });
-  ForEachBehaviour(root, [](Behaviour& b) {
-    if (!b.awoken_ || b.destroyCalled_) return;
-    b.destroyCalled_ = true;
-    Run(b, &Behaviour::OnDestroy);
-  });
+  ForEachBehaviour(root, EndEnabled);
+  ForEachBehaviour(root, EndAwoken);
 }
 
 void Lifecycle::NotifyDestroyed(Behaviour& b) {
   const Ref<Behaviour> alive(&b);
-  if (b.enableCalled_) {
-    b.enableCalled_ = false;
-    Run(b, &Behaviour::OnDisable);
-  }
-  if (alive && b.awoken_ && !b.destroyCalled_) {
-    b.destroyCalled_ = true;
-    Run(b, &Behaviour::OnDestroy);
-  }
+  EndEnabled(b);
+  if (alive) EndAwoken(b);
 }
 
 void Lifecycle::CallStart(Behaviour& b) {
@@ -110,9 +106,7 @@ void Lifecycle::CallStart(Behaviour& b) {
 void Lifecycle::CallUpdate(Behaviour& b) { Run(b, &Behaviour::Update); }
 void Lifecycle::CallLateUpdate(Behaviour& b) { Run(b, &Behaviour::LateUpdate); }
 
-bool Lifecycle::IsLive(const Behaviour& b) {
-  return b.enableCalled_ && b.destroyState() == DestroyState::Alive && b.isActiveAndEnabled();
-}
+bool Lifecycle::IsLive(const Behaviour& b) { return b.enableCalled_ && b.isActiveAndEnabled(); }
 
 bool Lifecycle::IsStarted(const Behaviour& b) { return b.started_; }
 

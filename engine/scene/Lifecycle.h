@@ -38,6 +38,9 @@ class Lifecycle {
  private:
   // The one place that calls a hook.
   static void Run(Behaviour& behaviour, void (Behaviour::*hook)());
+  // OnDisable if OnEnable ran last; OnDestroy once if Awake ran.
+  static void EndEnabled(Behaviour& behaviour);
+  static void EndAwoken(Behaviour& behaviour);
 };
 
 }  // namespace Engine

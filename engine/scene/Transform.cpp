@@ -43,12 +43,20 @@ std::vector<std::unique_ptr<GameObject>>& Transform::Siblings() const {
   return parent_ ? parent_->children_ : SceneTree::Get().roots();
 }
 
+int Transform::IndexInSiblings() const {
+  const auto& siblings = Siblings();
+  for (size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == gameObject()) return static_cast<int>(i);
+  }
+  return -1;  // an object still being built by Instantiate, or being deleted
+}
+
 std::unique_ptr<GameObject> Transform::DetachFromSiblings() {
+  const int index = IndexInSiblings();
+  if (index < 0) return nullptr;
   auto& siblings = Siblings();
-  const auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [this](const std::unique_ptr<GameObject>& g) { return g.get() == gameObject(); });
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  siblings.erase(it);
+  std::unique_ptr<GameObject> owned = std::move(siblings[static_cast<size_t>(index)]);
+  siblings.erase(siblings.begin() + index);
   return owned;
 }
 
@@ -64,6 +72,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = lossyScale();
 
   std::unique_ptr<GameObject> owned = DetachFromSiblings();
+  if (!owned) {
+    Debug::LogError("SetParent: '" + gameObject()->name() + "' is not in the scene tree");
+    return;
+  }
   parent_ = parent;
   Siblings().push_back(std::move(owned));
   if (parent) gameObject()->persistent_ = false;
@@ -85,17 +97,12 @@ Transform* Transform::GetChild(int index) const {
   return children_[static_cast<size_t>(index)]->transform();
 }
 
-int Transform::GetSiblingIndex() const {
-  const auto& siblings = Siblings();
-  for (size_t i = 0; i < siblings.size(); ++i) {
-    if (siblings[i].get() == gameObject()) return static_cast<int>(i);
-  }
-  return 0;
-}
+int Transform::GetSiblingIndex() const { return std::max(IndexInSiblings(), 0); }
 
 void Transform::SetSiblingIndex(int index) {
+  const int from = IndexInSiblings();
+  if (from < 0) return;
   auto& siblings = Siblings();
-  const int from = GetSiblingIndex();
   const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   const auto first = siblings.begin();
   if (from < to) {

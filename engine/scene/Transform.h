@@ -81,6 +81,7 @@ class Transform : public Component {
   // The list that owns this transform's object: its parent's children or the
   // scene's roots.
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  int IndexInSiblings() const;
   std::unique_ptr<GameObject> DetachFromSiblings();
 
   Transform* parent_ = nullptr;

@@ -76,6 +76,22 @@ const LifecycleCase kCases[] = {
      2,
      {"a.Start", "b.Start", "a.Update", "a.LateUpdate", "b.OnDisable", "b.OnDestroy",  //
       "a.Update", "a.LateUpdate"}},
+    {"DestroyedAtOnceDuringUpdateLeavesTheWalkIntact",
+     [] {
+       Probe* b = AddProbe("b");
+       Probe* a = AddProbe("a");
+       Probe* d = AddProbe("d");
+       OnFirst(a, "Update", [b, d](Probe&) {
+         Engine::DestroyImmediate(d->gameObject());  // later in this frame's walk
+         Engine::DestroyImmediate(b->gameObject());  // earlier
+         AddProbe("c");
+       });
+       TakeLog();
+     },
+     2,
+     {"b.Start", "a.Start", "d.Start", "b.Update", "a.Update", "d.OnDisable", "d.OnDestroy", "b.OnDisable",
+      "b.OnDestroy", "c.Awake", "c.OnEnable", "a.LateUpdate",  //
+      "c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}},
     {"ComponentDestroyedAlone",
      [] {
        Probe* a = AddProbe("a");
