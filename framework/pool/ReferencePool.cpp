@@ -1,6 +1,7 @@
 #include "framework/pool/ReferencePool.h"
 
 #include <memory>
+#include <typeindex>
 #include <unordered_map>
 
 #include "framework/base/FrameworkException.h"
