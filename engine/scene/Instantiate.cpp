@@ -16,7 +16,10 @@ class Cloner {
     Cloner cloner(map);
     std::unique_ptr<GameObject> copy = cloner.CopyTree(original);
     copy->SetName(original.name() + "(Clone)");
+    // Held inactive while off the tree, so that nothing a remap does can wake it early.
+    copy->activeSelf_ = false;
     for (Component* c : cloner.copies_) SafeInvoke([&] { c->RemapRefs(map); });
+    copy->activeSelf_ = original.activeSelf_;
     return GameObject::Place(std::move(copy), parent);
   }
 
