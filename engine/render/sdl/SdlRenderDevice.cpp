@@ -1,0 +1,207 @@
+#include "engine/render/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/render/sdl/SoftwareQuadFix.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
+
+}  // namespace
+
+std::string SdlRenderDevice::NoDisplayMessage(const std::string& reason) {
+  return "Cannot open a window (" + reason + "). Start the game with --headless to run it without a display.";
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& options, std::string& error) {
+  std::unique_ptr<SdlRenderDevice> device(new SdlRenderDevice());
+  device->options_ = options;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (options.windowed) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = NoDisplayMessage(SDL_GetError());
+      return nullptr;
+    }
+    device->videoStarted_ = true;
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    device->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (device->window_ == nullptr) {
+      error = NoDisplayMessage(SDL_GetError());
+      return nullptr;
+    }
+    device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (device->renderer_ == nullptr) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
+  } else {
+    device->offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFrameFormat);
+    if (device->offscreenSurface_ != nullptr) device->renderer_ = SDL_CreateSoftwareRenderer(device->offscreenSurface_);
+  }
+  if (device->renderer_ == nullptr) {
+    error = std::string("Cannot create an SDL renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  device->softwareRenderer_ = SDL_GetRendererInfo(device->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  IMG_Init(IMG_INIT_PNG);
+  device->text_ = std::make_unique<SdlTextRenderer>(device->renderer_, options.fontDirectories);
+  return device;
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  text_.reset();
+  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (offscreenSurface_) SDL_FreeSurface(offscreenSurface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderDevice::OutputSize(int& width, int& height) const {
+  width = options_.width;
+  height = options_.height;
+  if (window_ && renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+void SdlRenderDevice::WindowSize(int& width, int& height) const {
+  width = options_.width;
+  height = options_.height;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
+}
+
+void SdlRenderDevice::OnBeginFrame(Color clearColor) {
+  if (frame_ == nullptr || frameTextureWidth_ != frameWidth() || frameTextureHeight_ != frameHeight()) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET, frameWidth(), frameHeight());
+    frameTextureWidth_ = frameWidth();
+    frameTextureHeight_ = frameHeight();
+    if (frame_ == nullptr) Debug::LogError(std::string("Cannot create the frame texture: ") + SDL_GetError());
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipEmpty_ = false;
+  const Color32 c = clearColor;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::OnEndFrame() {
+  text_->EndFrame();
+  if (window_ == nullptr) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderDevice::AddTexture(TextureId id, SDL_Texture* texture) {
+  if (texture == nullptr) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures_[id] = texture;
+  return true;
+}
+
+bool SdlRenderDevice::OnCreateTexture(TextureId id, int width, int height, std::span<const uint8_t> rgba) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4) != 0) {
+    Debug::LogError(std::string("RenderDevice::CreateTexture: ") + SDL_GetError());
+    if (texture) SDL_DestroyTexture(texture);
+    return false;
+  }
+  return AddTexture(id, texture);
+}
+
+bool SdlRenderDevice::OnLoadTexture(TextureId id, const std::string& path, int& width, int& height) {
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (surface == nullptr) return false;
+  width = surface->w;
+  height = surface->h;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  return AddTexture(id, texture);
+}
+
+void SdlRenderDevice::OnDestroyTexture(TextureId id) {
+  const auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second);
+  textures_.erase(it);
+}
+
+void SdlRenderDevice::OnDrawGeometry(TextureId texture, std::span<const RenderVertex> vertices,
+                                     std::span<const int> indices) {
+  if (clipEmpty_) return;
+  const float height = static_cast<float>(frameHeight());
+  vertexScratch_.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const RenderVertex& v = vertices[i];
+    const Color32 c = v.color;
+    vertexScratch_[i] = SDL_Vertex{{v.position.x, height - v.position.y}, {c.r, c.g, c.b, c.a}, {v.uv.x, 1.0f - v.uv.y}};
+  }
+  indexScratch_.resize(indices.empty() ? vertices.size() : indices.size());
+  for (size_t i = 0; i < indexScratch_.size(); ++i) indexScratch_[i] = indices.empty() ? static_cast<int>(i) : indices[i];
+  if (softwareRenderer_) FixSoftwareQuadDiagonals(vertexScratch_, indexScratch_);
+  SDL_Texture* sdlTexture = texture != 0 ? textures_.at(texture) : nullptr;
+  SDL_RenderGeometry(renderer_, sdlTexture, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
+                     indexScratch_.data(), static_cast<int>(indexScratch_.size()));
+}
+
+void SdlRenderDevice::OnDrawText(const TextLayout& layout, const Rect& box, Color color) {
+  if (!clipEmpty_) text_->Draw(layout, box, color, frameHeight());
+}
+
+void SdlRenderDevice::OnClipChanged(const std::optional<Rect>& clip) {
+  clipEmpty_ = false;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const int height = frameHeight();
+  const int x0 = static_cast<int>(std::lround(clip->xMin()));
+  const int x1 = static_cast<int>(std::lround(clip->xMax()));
+  const int top = height - static_cast<int>(std::lround(clip->yMax()));
+  const int bottom = height - static_cast<int>(std::lround(clip->yMin()));
+  // SDL turns clipping off for an empty rectangle; an empty clip draws nothing instead.
+  if (x1 <= x0 || bottom <= top) {
+    clipEmpty_ = true;
+    return;
+  }
+  const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+PixelBuffer SdlRenderDevice::OnReadPixels() {
+  PixelBuffer pixels(frameTextureWidth_, frameTextureHeight_);
+  if (pixels.empty()) return pixels;
+  if (SDL_GetRenderTarget(renderer_) != frame_) SDL_SetRenderTarget(renderer_, frame_);
+  const int result = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.width * 4);
+  if (window_ && !inFrame()) SDL_SetRenderTarget(renderer_, nullptr);
+  if (result != 0) {
+    Debug::LogError(std::string("RenderDevice::ReadPixels: ") + SDL_GetError());
+    return {};
+  }
+  return pixels;
+}
+
+bool SdlRenderDevice::OnSavePng(const std::string& path) {
+  PixelBuffer pixels = OnReadPixels();
+  if (pixels.empty()) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                                            pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface != nullptr && IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!saved) Debug::LogError("RenderDevice::SavePng: cannot write \"" + path + "\": " + SDL_GetError());
+  if (surface) SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace Engine
