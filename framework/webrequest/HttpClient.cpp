@@ -108,11 +108,14 @@ CURL* Configure(HttpClient::Transfer& transfer) {
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
-  const double connectSeconds = request.idleTimeoutSeconds > 0.0
-                                    ? std::min(request.timeoutSeconds, request.idleTimeoutSeconds)
-                                    : request.timeoutSeconds;
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectSeconds));
+  const bool wholeLimit = request.timeoutSeconds > 0.0;
+  const bool idleLimit = request.idleTimeoutSeconds > 0.0;
+  if (wholeLimit) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+  if (idleLimit && (!wholeLimit || request.idleTimeoutSeconds < request.timeoutSeconds)) {
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.idleTimeoutSeconds));
+  } else if (wholeLimit) {
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+  }
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);

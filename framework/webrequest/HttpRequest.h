@@ -27,9 +27,9 @@ struct HttpRequest {
   std::string contentType = "application/x-www-form-urlencoded";
   std::optional<HttpHeader> header;
   int priority = 0;
-  // The whole transfer, from the moment it gets an agent.
+  // The whole transfer, from the moment it gets an agent; 0: no such limit.
   double timeoutSeconds = 30.0;
-  // When above 0: also fails once no byte arrived for this long.
+  // When above 0: fails once no byte arrived for this long (connecting included).
   double idleTimeoutSeconds = 0.0;
   int64_t maxBodyBytes = int64_t{64} << 20;
   HttpBodySink bodySink;
