@@ -13,6 +13,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   # right-to-left reordering, QR codes, fonts
   libfribidi-dev libqrencode-dev fonts-noto-core
+  # AES text cipher and Base64 of the runtime
+  libssl-dev
 )
 
 missing=()
