@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "engine/input/InputEvents.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/sdl/SdlEventPump.h"
 #include "support/EngineTest.h"
 
@@ -81,17 +83,29 @@ TEST_F(InputTest, WindowEventsReachTheQueueAndTheCallbacks) {
   SDL_strlcpy(e.text.text, "\xC3\xA9", sizeof(e.text.text));
   pump.Handle(e, mapping);
   e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  e.window.data1 = 600;
+  e.window.data2 = 1000;
+  pump.Handle(e, mapping);
+  e = {};
   e.type = SDL_QUIT;
   pump.Handle(e, mapping);
 
   EXPECT_TRUE(quit);
   EXPECT_FALSE(focus);
+  EXPECT_TRUE(Engine::Application::isQuitRequested());
+  EXPECT_FALSE(Engine::Application::isFocused());
+  EXPECT_EQ(Engine::Screen::width(), 600);
+  EXPECT_EQ(Engine::Screen::height(), 1000);
   const auto events = InputEvents::TakeAll();
-  ASSERT_EQ(events.size(), 3u);
+  ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].type, InputEventType::FocusChanged);
   EXPECT_FALSE(events[0].state);
   EXPECT_EQ(events[1].text, "\xC3\xA9");
-  EXPECT_EQ(events[2].type, InputEventType::QuitRequested);
+  EXPECT_EQ(events[2].type, InputEventType::WindowResized);
+  EXPECT_EQ(events[2].width, 600);
+  EXPECT_EQ(events[3].type, InputEventType::QuitRequested);
 }
 
 }  // namespace

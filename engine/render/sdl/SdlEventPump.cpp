@@ -4,6 +4,8 @@
 
 #include "engine/core/SafeInvoke.h"
 #include "engine/input/InputEvents.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 
 namespace Engine {
@@ -172,6 +174,7 @@ void SdlEventPump::Handle(const SDL_Event& event, const Mapping& mapping) {
           e.width = event.window.data1;
           e.height = event.window.data2;
           if (device_) device_->OutputSize(e.width, e.height);
+          Screen::SetSize(e.width, e.height);
           InputEvents::Push(e);
           if (callbacks_.onResize) SafeInvoke([&] { callbacks_.onResize(e.width, e.height); });
           return;
@@ -179,12 +182,14 @@ void SdlEventPump::Handle(const SDL_Event& event, const Mapping& mapping) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
           const bool focus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          Application::NotifyFocus(focus);
           Notify(InputEventType::FocusChanged, focus, callbacks_.onFocus, focus);
           return;
         }
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_RESTORED: {
           const bool paused = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+          Application::NotifyPause(paused);
           Notify(InputEventType::PauseChanged, paused, callbacks_.onPause, paused);
           return;
         }
@@ -193,10 +198,12 @@ void SdlEventPump::Handle(const SDL_Event& event, const Mapping& mapping) {
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERFOREGROUND: {
       const bool paused = event.type == SDL_APP_WILLENTERBACKGROUND;
+      Application::NotifyPause(paused);
       Notify(InputEventType::PauseChanged, paused, callbacks_.onPause, paused);
       return;
     }
     case SDL_QUIT:
+      Application::Quit();
       Notify(InputEventType::QuitRequested, true, callbacks_.onQuit);
       return;
     default: return;

@@ -12,8 +12,10 @@ namespace Engine {
 
 class SdlRenderDevice;
 
-// Turns SDL events into engine input events (engine/input/InputEvents) and
-// calls the application's callbacks for quit, focus, pause and resize.
+// Turns SDL events into engine input events (engine/input/InputEvents).
+// Closing the window asks the application to quit (Application::Quit);
+// focus and pause changes go to Application::NotifyFocus/NotifyPause, a new
+// frame size to Screen::SetSize; the optional callbacks hear of them too.
 // Mouse and touch become pointer events in frame pixels with (0,0) at the
 // bottom-left corner and y up; the mouse events SDL makes up from touches are
 // skipped, since the touches themselves arrive as pointer events.

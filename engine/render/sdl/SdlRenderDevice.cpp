@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/sdl/SoftwareQuadFix.h"
 
 namespace Engine {
@@ -52,6 +53,12 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& options,
   device->softwareRenderer_ = SDL_GetRendererInfo(device->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   IMG_Init(IMG_INIT_PNG);
   device->text_ = std::make_unique<SdlTextRenderer>(device->renderer_, options.fontDirectories);
+  if (device->window_) {
+    int width = 0;
+    int height = 0;
+    device->OutputSize(width, height);
+    Screen::SetSize(width, height);
+  }
   return device;
 }
 
