@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -20,6 +21,15 @@ TweenManager& TweenManager::Instance() {
 TweenManager::TweenManager() { Loop::Register(this, LoopOrder::Tweens); }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween) { added_.push_back(std::move(tween)); }
+
+Tween TweenManager::Launch(std::shared_ptr<TweenCore> tween, const Object* owner) {
+  if (owner) {
+    tween->target = owner;
+    tween->SetOwner(owner->LifeToken());
+  }
+  Instance().Add(tween);
+  return Tween(std::move(tween));
+}
 
 template <class F>
 int TweenManager::ForEachLive(const void* target, F&& fn) {

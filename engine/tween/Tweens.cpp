@@ -10,17 +10,14 @@ namespace Engine::Tweens {
 
 template <class T>
 Tween To(std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T to, float duration) {
-  auto core = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), to, std::max(0.0f, duration));
-  core->ease.ease = kDefaultEase;
-  TweenManager::Instance().Add(core);
-  return Tween(std::move(core));
+  return To<T>(nullptr, std::move(getter), std::move(setter), to, duration);
 }
 
 template <class T>
 Tween To(const Object* owner, std::type_identity_t<Getter<T>> getter, std::type_identity_t<Setter<T>> setter, T to,
          float duration) {
-  Tween tween = To<T>(std::move(getter), std::move(setter), to, duration);
-  return tween.SetTarget(owner).SetOwner(owner);
+  return TweenManager::Launch(
+      std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), to, std::max(0.0f, duration)), owner);
 }
 
 #define LUDO_TWEEN_VALUE_TYPE(T)                                                                              \

@@ -39,7 +39,8 @@ class ValueTween final : public TweenCore {
  public:
   using Getter = std::function<T()>;
   using Setter = std::function<void(const T&)>;
-  // Adjusts the captured start and end values (fast rotation wraps angles).
+  // Adjusts the captured start and an absolute (not relative) end value;
+  // fast rotation wraps the angles.
   using Prepare = std::function<void(T& start, T& end)>;
 
   ValueTween(Getter getter, Setter setter, T endValue, double seconds, Prepare prepare = nullptr)
@@ -60,7 +61,7 @@ class ValueTween final : public TweenCore {
     const T given = relative ? TweenMath::Add(current, endValue_) : endValue_;
     start_ = isFrom ? given : current;
     end_ = isFrom ? current : given;
-    if (prepare_) prepare_(start_, end_);
+    if (prepare_ && !relative) prepare_(start_, end_);
   }
 
   void RenderLoop(int loop, double, double to, bool) override {
