@@ -27,9 +27,9 @@ namespace Config {
 // Advert slot names by advert type 0 to 6.
 inline constexpr std::array<std::string_view, 7> AdName{"", "顶部banner", "底部banner", "插屏广告",
                                                         "激励视频", "", "全面屏"};
-// Default initialisation vector of the AES text cipher; the configuration
-// component's "AesIv" setting overrides it.
-inline constexpr std::string_view AesIv = "q47Hexbud-381972";
+// The configuration setting that holds the AES text cipher's IV (the value
+// lives in the configuration asset, not in the code).
+inline constexpr std::string_view AesIv = "AesIv";
 inline constexpr std::string_view TextFont = "TextFont";
 inline constexpr std::string_view TextSize = "TextSize";
 inline constexpr std::string_view TextSizeDelta = "TextSizeDelta";

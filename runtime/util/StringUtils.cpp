@@ -10,6 +10,7 @@
 #include "framework/utility/NumberParse.h"
 #include "runtime/clock/QZTimeUtils.h"
 #include "runtime/config/QZConfigComponent.h"
+#include "runtime/core/QZConstant.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/QZString.h"
 
@@ -168,8 +169,9 @@ bool StringUtils::IsLegalName(std::string_view input) {
 
 std::optional<std::string> StringUtils::ConfiguredAesIv() {
   const auto* config = Framework::FrameworkEntry::GetComponent<QZConfigComponent>();
-  if (config == nullptr || !config->mCustomDic.ContainsKey("AesIv")) return std::nullopt;
-  return config->CustomStr("AesIv");
+  const std::string key(QZConstant::Config::AesIv);
+  if (config == nullptr || !config->mCustomDic.ContainsKey(key)) return std::nullopt;
+  return config->CustomStr(key);
 }
 
 std::string StringUtils::EncryptByAES(std::string_view input, std::string_view key) {

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "framework/base/FrameworkEntry.h"
+#include "framework/base/FrameworkException.h"
+#include "framework/setting/SettingComponent.h"
+#include "runtime/config/GameEntryBase.h"
+#include "runtime/config/QZConfigComponent.h"
+#include "runtime/util/StringUtils.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class QZConfigComponentTest : public Testing::EngineTest {};
+
+TEST_F(QZConfigComponentTest, ShippedConfigurationHasDebugSwitchesOffAndTheCipherIv) {
+  auto* config = Framework::FrameworkEntry::AddComponent<QZ::QZConfigComponent>();
+  ASSERT_TRUE(config->LoadDefaultAsset());
+  for (const char* key : {"SkipAd", "IsGM", "IsOpenAiTest", "IsOpenSlotTest", "LogLocalWriter", "ShowNetLog"})
+    EXPECT_FALSE(config->CustomBool(key)) << key;
+  EXPECT_EQ(config->CustomStr("IsTestCounty"), "");
+  EXPECT_EQ(config->GetLoadType(), QZ::QZLoadType::Bytes);
+  EXPECT_EQ(config->ServerUrl().rfind("https://", 0), 0u);
+
+  const std::string key = "0123456789abcdef0123456789abcdef";
+  const std::string cipher = QZ::StringUtils::EncryptByAES("text", key);
+  EXPECT_EQ(cipher, QZ::StringUtils::EncryptByAES("text", key, "q47Hexbud-381972"));
+  EXPECT_EQ(QZ::StringUtils::DecryptByAES(cipher, key), "text");
+}
+
+TEST_F(QZConfigComponentTest, LookupsAndTestAddresses) {
+  auto* config = Framework::FrameworkEntry::AddComponent<QZ::QZConfigComponent>();
+  EXPECT_FALSE(config->CustomBool("absent"));
+  EXPECT_THROW(config->CustomStr("absent"), Framework::FrameworkException);
+  ASSERT_TRUE(config->LoadConfig(R"({"netConfigs":{"OnlineUrl":"live","TestUrl":"test"},"IsDebugTestUrl":true})"));
+  EXPECT_EQ(config->ServerUrl(), "test");
+  EXPECT_THROW(config->CommonUrl(), Framework::FrameworkException);
+  EXPECT_FALSE(config->LoadConfig(R"({"GameId":"seven"})"));
+  EXPECT_TRUE(config->IsDebugTestUrl);  // a refused text changes nothing
+  EXPECT_EQ(config->ChannelName, "default");
+}
+
+TEST_F(QZConfigComponentTest, RegistryInitKeepsTheConfigurationAndShutdownClearsCachesOnlyToRestartOrQuit) {
+  auto* config = Framework::FrameworkEntry::AddComponent<QZ::QZConfigComponent>();
+  QZ::GameEntryBase::SetQZConfig(config);
+  QZ::GameEntryBase::SetSetting(Framework::FrameworkEntry::AddComponent<Framework::SettingComponent>());
+  QZ::GameEntryBase::Init();
+  EXPECT_EQ(QZ::GameEntryBase::QZConfig(), config);
+  EXPECT_EQ(QZ::GameEntryBase::Setting(), nullptr);
+
+  int cleaned = 0;
+  QZ::GameEntryBase::SetCacheCleaner([&] { ++cleaned; });
+  QZ::GameEntryBase::Shutdown(Framework::ShutdownType::None);
+  EXPECT_EQ(cleaned, 0);
+  QZ::GameEntryBase::Shutdown(Framework::ShutdownType::Restart);
+  EXPECT_EQ(cleaned, 1);
+  QZ::GameEntryBase::SetCacheCleaner(nullptr);
+
+  Engine::Loop::Start(clock);
+  EXPECT_EQ(QZ::GameEntryBase::QZConfig(), nullptr);  // a new run clears the registry
+}
+
+}  // namespace
