@@ -44,7 +44,8 @@ class TextRenderer::LayoutPass {
       : renderer_(renderer), text_(text), settings_(settings), codePoints_(DecodeUtf8(text)) {
     maxWidth_ = settings.wrap && settings.extents.x > 0.0f ? settings.extents.x : std::numeric_limits<float>::infinity();
     faces_.fill(kUnresolved);
-    out_.fontSize = settings.font.size;
+    fontSize_ = std::max(settings.font.size, 1);
+    out_.fontSize = fontSize_;
   }
 
   TextLayout Run() {
@@ -98,7 +99,7 @@ class TextRenderer::LayoutPass {
     const int from = ByteAt(p.begin + a);
     const int to = ByteAt(p.begin + b);
     const std::string_view utf8 = text_.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
-    return renderer_.MeasureRun(Face(p.scripts[a]), settings_.font.size, utf8, p.scripts[a], (p.levels[a] & 1) != 0);
+    return renderer_.MeasureRun(Face(p.scripts[a]), fontSize_, utf8, p.scripts[a], (p.levels[a] & 1) != 0);
   }
 
   void LayoutParagraph(size_t begin, size_t end) {
@@ -162,7 +163,7 @@ class TextRenderer::LayoutPass {
     line.startByte = ByteAt(p.begin + a);
     line.byteLength = ByteAt(p.begin + b) - line.startByte;
     line.top = nextTop_;
-    line.height = renderer_.LineHeight(Face(TextScript::Latin), settings_.font.size);
+    line.height = renderer_.LineHeight(Face(TextScript::Latin), fontSize_);
 
     std::vector<GlyphRun> runs;
     std::vector<uint8_t> levels;
@@ -178,7 +179,7 @@ class TextRenderer::LayoutPass {
       run.face = Face(run.script);
       run.rightToLeft = (p.levels[s] & 1) != 0;
       run.width = MeasureSpan(p, s, e);
-      run.height = renderer_.LineHeight(run.face, settings_.font.size);
+      run.height = renderer_.LineHeight(run.face, fontSize_);
       line.height = std::max(line.height, run.height);
       runs.push_back(std::move(run));
       levels.push_back(p.levels[s]);
@@ -245,6 +246,7 @@ class TextRenderer::LayoutPass {
   std::vector<CodePoint> codePoints_;
   std::array<int, 4> faces_{};
   float maxWidth_ = 0.0f;
+  int fontSize_ = 1;
   float nextTop_ = 0.0f;
   TextLayout out_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct WrapCase {
   std::vector<int> startChars;
   std::vector<int> startBytes;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class TextWrapTest : public testing::TestWithParam<WrapCase> {};
 
