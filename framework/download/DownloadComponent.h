@@ -73,8 +73,10 @@ class DownloadComponent : public FrameworkComponent {
   void ReportProgress(int serialId, Task& task, int64_t length);
   void ReportFailure(int serialId, Task& task, std::string errorMessage);
 
-  HttpClient client_;
+  // Declared before the client so that the client, whose transfers write
+  // into the tasks' files, goes first.
   std::unordered_map<int, std::unique_ptr<Task>> tasks_;
+  HttpClient client_;
   std::filesystem::path root_;
   float timeout_ = kDefaultTimeout;
   int flushSize_ = kDefaultFlushSize;

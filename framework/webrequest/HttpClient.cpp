@@ -108,14 +108,12 @@ CURL* Configure(HttpClient::Transfer& transfer) {
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-  const bool wholeLimit = request.timeoutSeconds > 0.0;
-  const bool idleLimit = request.idleTimeoutSeconds > 0.0;
-  if (wholeLimit) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
-  if (idleLimit && (!wholeLimit || request.idleTimeoutSeconds < request.timeoutSeconds)) {
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.idleTimeoutSeconds));
-  } else if (wholeLimit) {
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+  if (request.timeoutSeconds > 0.0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
+  double connectSeconds = request.timeoutSeconds;
+  if (request.idleTimeoutSeconds > 0.0 && (connectSeconds <= 0.0 || request.idleTimeoutSeconds < connectSeconds)) {
+    connectSeconds = request.idleTimeoutSeconds;
   }
+  if (connectSeconds > 0.0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectSeconds));
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -132,7 +130,10 @@ CURL* Configure(HttpClient::Transfer& transfer) {
     headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
   }
   if (request.header) {
-    headers = curl_slist_append(headers, (request.header->name + ": " + request.header->value).c_str());
+    // curl drops a header written "name:"; an empty value is written "name;".
+    const HttpHeader& header = *request.header;
+    const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
+    headers = curl_slist_append(headers, line.c_str());
   }
   transfer.headers = headers;
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -214,15 +215,6 @@ std::vector<HttpEvent> HttpClient::Poll() {
 
 void HttpClient::SetAgentCount(int count) { agentCount_ = std::max(1, count); }
 
-bool HttpClient::Has(int serialId) const {
-  auto bySerial = [serialId](const auto& transfer) { return transfer->serialId == serialId; };
-  return std::any_of(waiting_.begin(), waiting_.end(), bySerial) ||
-         std::any_of(working_.begin(), working_.end(), [serialId](const auto& entry) {
-           return entry.second->serialId == serialId;
-         }) ||
-         std::any_of(refused_.begin(), refused_.end(), [serialId](const HttpEvent& e) { return e.serialId == serialId; });
-}
-
 int64_t HttpClient::ReceivedBytes(int serialId) const {
   for (const auto& [easy, transfer] : working_) {
     if (transfer->serialId == serialId) return transfer->received;
@@ -234,19 +226,17 @@ void HttpClient::StartWaiting(std::vector<HttpEvent>& events) {
   while (!waiting_.empty() && static_cast<int>(working_.size()) < agentCount_) {
     std::unique_ptr<Transfer> transfer = std::move(waiting_.front());
     waiting_.pop_front();
-    CURL* easy = Configure(*transfer);
-    if (!easy || curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
-      if (easy) curl_easy_cleanup(easy);
-      curl_slist_free_all(transfer->headers);
-      transfer->headers = nullptr;
+    transfer->easy = Configure(*transfer);
+    if (!transfer->easy || curl_multi_add_handle(static_cast<CURLM*>(multi_), transfer->easy) != CURLM_OK) {
+      Detach(*transfer);
       HttpEvent failed{HttpEvent::Kind::Finished, transfer->serialId, {}};
       failed.result.errorMessage = "Could not start the transfer.";
       events.push_back(std::move(failed));
       continue;
     }
-    transfer->easy = easy;
     transfer->lastProgress = Clock::now();
     events.push_back({HttpEvent::Kind::Started, transfer->serialId, {}});
+    void* easy = transfer->easy;
     working_.emplace(easy, std::move(transfer));
   }
 }

@@ -50,7 +50,6 @@ class HttpClient {
   void SetAgentCount(int count);
   int WorkingCount() const { return static_cast<int>(working_.size()); }
   int WaitingCount() const { return static_cast<int>(waiting_.size()); }
-  bool Has(int serialId) const;
   // Response bytes received so far by a running transfer (0 otherwise).
   int64_t ReceivedBytes(int serialId) const;
 

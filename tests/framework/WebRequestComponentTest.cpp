@@ -95,34 +95,49 @@ class WebRequestComponentTest : public Testing::EngineTest {
   std::vector<Seen> seen;
 };
 
-TEST_F(WebRequestComponentTest, PostSendsTheBodyAsAnEscapedFormWithTheOneHeader) {
+TEST_F(WebRequestComponentTest, PostSendsTheBodyAndTheOneHeaderAsGiven) {
   Testing::LoopbackServer server;
   server.http.Post("/hotter.action", Recording());
   server.Start();
 
-  WebRequestInfo info;
-  info.webRequestUri = server.Url("/hotter.action");
-  info.postData = Bytes("requestMsg=H4s+Ab/c= x");
-  info.header = HttpHeader{"lib-encoding", "vapAclkkmCgq"};
-  info.userData = std::string("{\"mCommand\":\"hotter\"}");
-  const int serialId = web->AddWebRequest(info);
-  TickUntilEnded(1);
+  struct Case {
+    PostEncoding encoding;
+    const char* body;
+    const char* contentType;
+  };
+  const std::vector<Case> cases = {
+      {PostEncoding::Form, "requestMsg%3dH4s%2bAb%2fc%3d%20x~", "application/x-www-form-urlencoded"},
+      {PostEncoding::Raw, "requestMsg=H4s+Ab/c= x~", "application/octet-stream"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contentType);
+    outcomes.clear();
+    seen.clear();
+    WebRequestInfo info;
+    info.webRequestUri = server.Url("/hotter.action");
+    info.postData = Bytes("requestMsg=H4s+Ab/c= x~");
+    info.postEncoding = c.encoding;
+    info.header = HttpHeader{"lib-encoding", "vapAclkkmCgq"};
+    info.userData = std::string("{\"mCommand\":\"hotter\"}");
+    const int serialId = web->AddWebRequest(info);
+    TickUntilEnded(1);
 
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].method, "POST");
-  EXPECT_EQ(seen[0].body, "requestMsg%3dH4s%2bAb%2fc%3d%20x");
-  EXPECT_EQ(seen[0].contentType, "application/x-www-form-urlencoded");
-  EXPECT_EQ(seen[0].customHeader, "vapAclkkmCgq");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].body, c.body);
+    EXPECT_EQ(seen[0].contentType, c.contentType);
+    EXPECT_EQ(seen[0].customHeader, "vapAclkkmCgq");
 
-  ASSERT_EQ(outcomes.size(), 2u);
-  EXPECT_EQ(outcomes[0].kind, "start");
-  EXPECT_EQ(outcomes[0].serialId, serialId);
-  const Outcome& end = outcomes[1];
-  EXPECT_EQ(end.kind, "success");
-  EXPECT_EQ(end.serialId, serialId);
-  EXPECT_EQ(end.uri, info.webRequestUri);
-  EXPECT_EQ(end.detail, std::string("po\0ng", 5));
-  EXPECT_EQ(std::any_cast<std::string>(end.userData), "{\"mCommand\":\"hotter\"}");
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].kind, "start");
+    EXPECT_EQ(outcomes[0].serialId, serialId);
+    const Outcome& end = outcomes[1];
+    EXPECT_EQ(end.kind, "success");
+    EXPECT_EQ(end.serialId, serialId);
+    EXPECT_EQ(end.uri, info.webRequestUri);
+    EXPECT_EQ(end.detail, std::string("po\0ng", 5));
+    EXPECT_EQ(std::any_cast<std::string>(end.userData), "{\"mCommand\":\"hotter\"}");
+  }
 }
 
 TEST_F(WebRequestComponentTest, GetCarriesNoBodyAndNoCustomHeader) {
