@@ -1,7 +1,6 @@
 #include "engine/task/TaskScheduler.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
@@ -14,16 +13,6 @@ namespace {
 // Frame lengths add up in float steps; a wait this close to its end is over.
 constexpr double kEndTolerance = 1e-6;
 }  // namespace
-
-void Task::promise_type::unhandled_exception() noexcept {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  } catch (...) {
-    Debug::LogException("unknown exception in a frame task");
-  }
-}
 
 bool TaskWaits::Suspend(Task::Handle task, TaskWaitKind kind, double seconds, std::function<bool()> condition,
                         bool expected) {

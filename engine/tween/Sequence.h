@@ -9,8 +9,8 @@ namespace Engine {
 class SequenceCore;
 
 // A handle to a sequence: tweens, intervals and callbacks on one timeline
-// that plays, loops, pauses and dies as one tween. Items are added before
-// the sequence starts (it starts on the first frame after it was made).
+// that plays, loops, pauses and dies as one tween (its own ease is not used;
+// each tween keeps its own). Items are added before the sequence starts.
 class Sequence : public Tween {
  public:
   Sequence() = default;

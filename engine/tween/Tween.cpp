@@ -34,7 +34,7 @@ Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
   TweenCore* c = editable();
-  if (c && !c->initialized()) {
+  if (c && !c->initialized() && !c->nested()) {
     c->loops = loops < 0 ? -1 : std::max(1, loops);
     c->loopType = type;
   }
@@ -43,7 +43,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetDelay(float seconds) {
   TweenCore* c = editable();
-  if (c && !c->initialized()) c->delay = std::max(0.0f, seconds);
+  if (c && !c->initialized() && !c->nested()) c->delay = std::max(0.0f, seconds);
   return *this;
 }
 

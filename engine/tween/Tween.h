@@ -11,8 +11,9 @@ namespace Engine {
 class Object;
 
 // A handle to a tween or a sequence. The settings return the handle so that
-// they chain; they take effect when set before the tween starts. An empty
-// handle is allowed everywhere and does nothing. A tween placed in a
+// they chain; loops, delay and relative are taken only before the tween
+// starts (and, for a tween placed in a sequence, before it is placed). An
+// empty handle is allowed everywhere and does nothing. A tween placed in a
 // sequence is run by its sequence: its own controls are ignored from then on.
 class Tween {
  public:
