@@ -44,7 +44,6 @@ class TweenCore {
   bool nested() const { return nested_; }
   bool initialized() const { return initialized_; }
   double position() const { return position_; }
-  double delayElapsed() const { return delayElapsed_; }
   int completedLoops() const;
   bool infinite() const { return loops < 0; }
   double FullDuration() const;
@@ -63,8 +62,6 @@ class TweenCore {
     playing_ = false;
   }
   void MarkNested() { nested_ = true; }
-  // Captures the start values once, before the first frame shows anything.
-  void Initialize();
   // Turns the tween around (it runs from the given value to the current
   // one) and shows the from-value at once.
   void ApplyFrom(bool fromRelative);
@@ -89,6 +86,8 @@ class TweenCore {
   float EasedProgress(double t) const;
 
  private:
+  // Captures the start values once, before the first frame shows anything.
+  void Initialize();
   void Goto(double newPosition);
   void Sweep(double from, double to, bool fromInclusive);
   void SweepLoop(int loop, double from, double to, bool fromInclusive);
