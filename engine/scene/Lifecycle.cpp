@@ -6,6 +6,7 @@
 #include "engine/core/SafeInvoke.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/task/Tasks.h"
 
 namespace Engine {
 
@@ -57,6 +58,13 @@ void Lifecycle::Run(Behaviour& b, void (Behaviour::*hook)()) {
 
 void Lifecycle::Refresh(GameObject& root) {
   ForEachBehaviour(root, [](Behaviour& b) { Refresh(b); });
+  // Frame tasks hosted by an object that is no longer active, or by one of
+  // its components, end with it; merely disabling a behaviour does not.
+  for (const Ref<GameObject>& object : SubtreeSnapshot(root)) {
+    if (!object || object->activeInHierarchy()) continue;
+    StopAllTasks(*object);
+    for (Component* component : object->GetComponents<Component>()) StopAllTasks(*component);
+  }
 }
 
 void Lifecycle::Refresh(Behaviour& b) {

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SafeInvoke.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -12,6 +13,15 @@ namespace Engine {
 namespace {
 // Frame lengths add up in float steps; a wait this close to its end is over.
 constexpr double kEndTolerance = 1e-6;
+
+// A scene object, or a component of one, that is not active in the hierarchy.
+bool IsInactiveSceneHost(const Object& host) {
+  if (const auto* object = dynamic_cast<const GameObject*>(&host)) return !object->activeInHierarchy();
+  if (const auto* component = dynamic_cast<const Component*>(&host)) {
+    return !component->gameObject()->activeInHierarchy();
+  }
+  return false;
+}
 }  // namespace
 
 bool TaskWaits::Suspend(Task::Handle task, TaskWaitKind kind, double seconds, std::function<bool()> condition,
@@ -40,6 +50,10 @@ TaskScheduler::TaskScheduler() { Loop::Register(this, LoopOrder::Tasks); }
 
 TaskHandle TaskScheduler::Start(const Object& host, Task task) {
   if (!task.valid() || task.done()) return {};
+  if (IsInactiveSceneHost(host)) {
+    Debug::LogError("A frame task could not be started because its host '" + host.name() + "' is inactive");
+    return {};
+  }
   auto owned = std::make_unique<TaskRecord>();
   TaskRecord& record = *owned;
   record.id = nextId_++;

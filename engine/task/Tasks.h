@@ -18,7 +18,9 @@ struct TaskHandle {
 
 // Starts `task` on `host` and runs it at once up to its first wait. The task
 // stops (its frame is destroyed without running further) when the host is
-// destroyed, or on StopTask / StopAllTasks. A task that stops itself runs on
+// destroyed, when a scene host (a GameObject or a component of one) stops
+// being active in the hierarchy, or on StopTask / StopAllTasks. A scene host
+// that is inactive cannot start a task. A task that stops itself runs on
 // to its next wait and stops there.
 TaskHandle StartTask(const Object& host, Task task);
 void StopTask(TaskHandle task);
