@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "framework/base/FrameworkEntry.h"
+#include "framework/utility/Base64.h"
 #include "framework/utility/NumberParse.h"
 #include "runtime/clock/QZTimeUtils.h"
 #include "runtime/config/QZConfigComponent.h"
 #include "runtime/core/QZConstant.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/QZString.h"
+#include "runtime/util/TextCodec.h"
 
 namespace QZ {
 
@@ -94,24 +96,21 @@ std::optional<std::string> FromHexWithDashes(std::string_view text) {
 
 }  // namespace
 
-std::string StringUtils::Base64Encode(std::string_view input) {
-  std::string out(4 * ((input.size() + 2) / 3), '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(input.size()));
-  out.resize(static_cast<size_t>(n));
-  return out;
-}
+std::string StringUtils::Base64Encode(std::string_view input) { return Framework::Base64::Encode(input); }
 
 std::optional<std::string> StringUtils::Base64Decode(std::string_view input) {
-  if (input.size() % 4 != 0) return std::nullopt;
-  std::string out(input.size() / 4 * 3, '\0');
-  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(input.size()));
-  if (n < 0) return std::nullopt;
-  size_t length = static_cast<size_t>(n);
-  for (size_t i = input.size(); i > 0 && input[i - 1] == '='; --i) --length;  // padding decodes as zeros
-  out.resize(length);
-  return out;
+  return Framework::Base64::DecodeText(input);
+}
+
+std::string StringUtils::Base64Encode(TextEncoding encodeType, std::string_view input) {
+  const auto bytes = TextCodec::Encode(encodeType, input);
+  return bytes ? Framework::Base64::Encode(*bytes) : std::string(input);
+}
+
+std::optional<std::string> StringUtils::Base64Decode(TextEncoding encodeType, std::string_view input) {
+  const auto bytes = Framework::Base64::DecodeText(input);
+  if (!bytes) return std::nullopt;
+  return TextCodec::Decode(encodeType, *bytes).value_or(std::string(input));
 }
 
 int StringUtils::GetNumbers(std::string_view eName) {

@@ -1,19 +1,63 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/util/QZString.h"
+#include "runtime/util/QZStringExt.h"
 
 namespace QZ {
 
+// Text encodings that the Base64 helpers convert text to and from.
+enum class TextEncoding {
+  UTF8,
+  ASCII,    // 7-bit; other characters become "?"
+  Unicode,  // UTF-16, little-endian
+};
+
 // Base64, the AES text cipher, countdowns to the end of the UTC+8 day, week
-// or month, byte-size texts, a name check and a version comparison.
+// or month, byte-size texts, a name check and a version comparison; and the
+// older names of the splitting and countdown helpers of QZString.
 class StringUtils {
  public:
+  template <class T>
+  static std::optional<std::vector<T>> GetArray(std::string_view str, std::string_view separator = "|") {
+    return QZString::ToArray<T>(str, separator);
+  }
+  template <class T>
+  static std::map<T, int> GetDictionary(std::string_view str, std::string_view separator = "|") {
+    return QZString::ToDictionary<T>(str, separator);
+  }
+  template <class T1, class T2>
+  static std::vector<std::pair<T1, T2>> GetKeyValArray(std::string_view str) {
+    return QZString::ToKeyValArray<T1, T2>(str);
+  }
+  template <class T1, class T2>
+  static bool TryGetKeyVal(std::string_view str, std::pair<T1, T2>& keyValue) {
+    return QZString::TryGetKeyVal(str, keyValue);
+  }
+
+  static std::string GetHourAndMinAndSec(int64_t second) { return QZString::GetHourAndMinAndSec(second); }
+  static std::string GetMinAndSec(int64_t second) { return QZString::GetMinAndSec(second); }
+  static std::string GetDayAndHourAndMinAndSec(int64_t second) { return QZString::GetDayAndHourAndMinAndSec(second); }
+
+  static std::string Wrap(std::string_view str) { return QZStringExt::ToWrap(str); }
+  static std::string SpecialCharacters(std::string_view str) { return QZStringExt::ToBlank(QZStringExt::ToWrap(str)); }
+
+  // Base64 of the UTF-8 bytes; decoding gives nothing when `input` is not Base64.
   static std::string Base64Encode(std::string_view input);
-  // Nothing when `input` is not Base64.
   static std::optional<std::string> Base64Decode(std::string_view input);
+  // Base64 of the text's bytes in `encodeType`; a text that cannot be
+  // converted (malformed UTF-8) comes back unchanged.
+  static std::string Base64Encode(TextEncoding encodeType, std::string_view input);
+  // Nothing when `input` is not Base64; decoded bytes that do not read in
+  // `encodeType` give `input` unchanged.
+  static std::optional<std::string> Base64Decode(TextEncoding encodeType, std::string_view input);
 
   // The characters of `eName` that are ASCII digits or "-", read as int32
   // (0 when they do not make a number).
