@@ -88,8 +88,11 @@ class GameEntryBase : public Engine::Behaviour {
   GameEntryBase() = default;
   ENGINE_CLONEABLE(GameEntryBase)
 
-  // The base registers the "Modules"-root atlas request handler here; the
-  // game's entry replaces both hooks with its "UI"-root handler.
+  // Enable registers the handler of the engine's sprite-atlas requests and
+  // disable removes it. The base's handler loads the atlas under the
+  // "Modules" root through the UI picture utilities, which are not part of
+  // the runtime yet, so the base hooks do nothing for now; the game's entry
+  // replaces both with its "UI"-root handler.
   void OnEnable() override { RegisterAtlasRequestHandler(); }
   void OnDisable() override { UnregisterAtlasRequestHandler(); }
   void OnDestroy() override;

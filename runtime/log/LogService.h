@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unordered_map>
+
+namespace QZ {
+
+// The exception log of the hot-update interpreter: once tracing starts,
+// every logged exception goes to a dated file "<data>/OutLog/
+// yyyyMMddHHmmss_hotfix_log.txt" in the private data folder, and each
+// distinct stack text is reported once (the report goes nowhere:
+// SendErrorToServer does nothing). Nothing in the running game starts it.
+//
+// The original created the instance under a lock because the interpreter
+// could reach it from other threads; here everything runs on the main
+// thread, so there is no lock.
+class LogService {
+ public:
+  static constexpr const char* AcceptEncoding = "lib-encoding";
+  static constexpr const char* AcceptEncodingValue = "wvfICOwerg";
+  // The exception kind named in reports.
+  static constexpr const char* ExceptionKind = "InterpreterException";
+  // Reported stack texts are forgotten once there are more than this many.
+  static constexpr size_t MaxRememberedStacks = 100;
+
+  static LogService& Instance();
+
+  // `logEnable` switches this log's output on or off (the engine's own log
+  // stream has no such switch); `editorCreate` also writes the file in the
+  // editor (the desktop build); `localLog` writes a file at all.
+  void SetLogOptions(bool logEnable, bool editorCreate, bool localLog);
+  void StartTrace();
+  void CloseTrace();
+  // Ignored before StartTrace.
+  void Log(const std::string& content, const std::string& StackTrace);
+  void SendErrorToServer(const std::string& message);
+
+  // Base64 of the UTF-8 bytes (no compression).
+  static std::string CompressString(const std::string& str);
+
+  bool IsTracing() const { return init; }
+  const std::filesystem::path& LogFilePath() const { return filePath_; }
+  // The last report built for a new stack text.
+  const std::string& LastReport() const { return lastReport_; }
+
+  ~LogService();
+
+ private:
+  LogService() = default;
+  void CreateOutlog();
+  // Posts the Base64 of `data` to `url` with the header "lib-encoding",
+  // without waiting for the answer; needs the web-request component.
+  void UploadLog(const std::string& url, const std::string& data);
+
+  std::ofstream streamWriter;
+  std::filesystem::path filePath_;
+  bool logEnable = true;
+  bool isEditorCreate = false;
+  bool isCreate = false;
+  bool init = false;
+  std::unordered_map<std::string, std::string> contents;  // stack texts already reported
+  std::string lastReport_;
+};
+
+}  // namespace QZ
