@@ -1,0 +1,138 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLayoutService.h"
+
+namespace Engine {
+
+namespace {
+
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+  return a.font == b.font && a.extents == b.extents && a.wrap == b.wrap && a.alignment == b.alignment &&
+         a.lineSpacing == b.lineSpacing && a.direction == b.direction && a.language == b.language;
+}
+
+bool Fits(const TextLayout& layout, Vector2 extents, bool wrap) {
+  return layout.preferredHeight <= extents.y && (wrap || layout.preferredWidth <= extents.x);
+}
+
+}  // namespace
+
+Font* Text::font() const { return font_.get(); }
+
+void Text::SetFont(Font* font) { font_ = font; }
+
+TextSettings Text::SettingsFor(int size, Vector2 extents) const {
+  TextSettings s;
+  if (const Font* f = font()) s.font.family = f->filePath().empty() ? f->familyName() : f->filePath();
+  s.font.size = size;
+  s.extents = extents;
+  s.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+  s.alignment = alignment_;
+  s.lineSpacing = lineSpacing_;
+  s.direction = direction_;
+  s.language = language_;
+  return s;
+}
+
+std::string Text::displayText() const { return richText_ ? StripRichText(text_).text : text_; }
+
+const TextLayout& Text::layout() const {
+  const RectTransform* rt = rectTransform();
+  const Vector2 extents = rt ? rt->rect().size() : Vector2{};
+  const TextSettings settings = SettingsFor(fontSize_, extents);
+  const bool truncate = verticalOverflow_ == VerticalWrapMode::Truncate;
+  Cache& c = cache_;
+  if (!c.valid || c.text != text_ || !SameSettings(c.settings, settings) ||
+      c.generation != TextLayoutService::generation() || c.truncate != truncate || c.bestFit != bestFit_ ||
+      c.bestFitMin != bestFitMin_ || c.bestFitMax != bestFitMax_ || c.richText != richText_) {
+    c.layout = Build();
+    c.text = text_;
+    c.settings = settings;
+    c.generation = TextLayoutService::generation();
+    c.truncate = truncate;
+    c.bestFit = bestFit_;
+    c.bestFitMin = bestFitMin_;
+    c.bestFitMax = bestFitMax_;
+    c.richText = richText_;
+    c.valid = true;
+  }
+  return c.layout;
+}
+
+TextLayout Text::Build() const {
+  TextRenderer& renderer = TextLayoutService::renderer();
+  const RectTransform* rt = rectTransform();
+  const Vector2 extents = rt ? rt->rect().size() : Vector2{};
+  PlainText plain;
+  if (richText_) {
+    plain = StripRichText(text_);
+  } else {
+    plain.text = text_;
+  }
+  const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+
+  int size = fontSize_;
+  if (bestFit_ && bestFitMax_ >= bestFitMin_ && bestFitMin_ > 0) {
+    // The largest size that fits, by bisection; the minimum when none does.
+    int lo = bestFitMin_, hi = bestFitMax_;
+    while (lo < hi) {
+      const int mid = (lo + hi + 1) / 2;
+      if (Fits(renderer.Layout(plain.text, SettingsFor(mid, extents)), extents, wrap)) {
+        lo = mid;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    size = lo;
+  }
+  const TextSettings settings = SettingsFor(size, extents);
+  TextLayout layout = renderer.Layout(plain.text, settings);
+
+  if (verticalOverflow_ == VerticalWrapMode::Truncate && !layout.lines.empty() &&
+      layout.preferredHeight > extents.y) {
+    // Keep the lines that fit in the rect's height and lay those out again,
+    // so they are aligned as a block of their own.
+    const float firstTop = layout.lines.front().top;
+    size_t keep = 0;
+    while (keep < layout.lines.size() &&
+           layout.lines[keep].top + layout.lines[keep].height - firstTop <= extents.y + 1e-3f) {
+      ++keep;
+    }
+    if (keep == 0) {
+      layout.lines.clear();
+      layout.runs.clear();
+    } else if (keep < layout.lines.size()) {
+      const int cut = layout.lines[keep].startByte;
+      const float preferredWidth = layout.preferredWidth;
+      const float preferredHeight = layout.preferredHeight;
+      layout = renderer.Layout(std::string_view(plain.text).substr(0, static_cast<size_t>(cut)), settings);
+      layout.lines.resize(std::min(layout.lines.size(), keep));
+      layout.preferredWidth = preferredWidth;
+      layout.preferredHeight = preferredHeight;
+    }
+  }
+  if (richText_) {
+    for (TextLine& line : layout.lines) {
+      if (line.startCharIdx >= 0 && line.startCharIdx < static_cast<int>(plain.sourceIndex.size())) {
+        line.startCharIdx = plain.sourceIndex[static_cast<size_t>(line.startCharIdx)];
+      }
+    }
+  }
+  layout.fontSize = size;
+  return layout;
+}
+
+float Text::preferredWidth() const {
+  return TextLayoutService::renderer().Layout(displayText(), SettingsFor(fontSize_, {0.0f, 0.0f})).preferredWidth;
+}
+
+float Text::preferredHeight() const {
+  const RectTransform* rt = rectTransform();
+  const Vector2 extents = rt ? rt->rect().size() : Vector2{};
+  return TextLayoutService::renderer().Layout(displayText(), SettingsFor(fontSize_, extents)).preferredHeight;
+}
+
+}  // namespace Engine
