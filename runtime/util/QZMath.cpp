@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/platform/Random.h"
+#include "engine/world/Camera.h"
+#include "runtime/log/QZDebug.h"
 
 namespace QZ {
 
@@ -44,6 +46,19 @@ int QZMath::TableWeightChoice(const std::vector<float>& weights) {
     if (running >= draw) return static_cast<int>(i);
   }
   return static_cast<int>(weights.size()) - 1;  // rounding left the draw above the sum
+}
+
+Engine::Vector3 QZMath::GetWorldPos(const Engine::Vector3& screenPos) {
+  const Engine::Camera* camera = Engine::Camera::main();
+  if (camera == nullptr) {
+    QZDebug::Error("QZMath.GetWorldPos: there is no main camera");
+    return Engine::Vector3::zero();
+  }
+  const float nearZ = camera->nearClipPlane;
+  const Engine::Vector3 origin = camera->ScreenToWorldPoint({screenPos.x, screenPos.y, nearZ});
+  const Engine::Vector3 direction = camera->ScreenToWorldPoint({screenPos.x, screenPos.y, nearZ + 1.0f}) - origin;
+  if (direction.z == 0.0f) return origin;
+  return origin + direction * (-origin.z / direction.z);
 }
 
 float QZMath::Distance(const Engine::Vector3& p1, const Engine::Vector3& p2) {

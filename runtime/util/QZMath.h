@@ -44,6 +44,11 @@ class QZMath {
   // The table rule; -1 for an empty list.
   static int TableWeightChoice(const std::vector<float>& weights);
 
+  // Where the ray of the main camera through the screen point meets the
+  // plane z = 0. Without a main camera (logged), or for a ray parallel to
+  // the plane, the point where the ray starts.
+  static Engine::Vector3 GetWorldPos(const Engine::Vector3& screenPos);
+
   static float Distance(const Engine::Vector3& p1, const Engine::Vector3& p2);
   static float Distance(const std::vector<Engine::Vector3>& points);
   // Degrees of p2 - p1 in the x/y plane.
