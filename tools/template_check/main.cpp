@@ -1,0 +1,13 @@
+// template_check <content folder>: validates every template of the resource
+// root; exits with 1 when any is faulty.
+#include <iostream>
+
+#include "template_check/TemplateCheck.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: template_check <content folder>\n";
+    return 2;
+  }
+  return Tools::CheckContent(argv[1], std::cout) == 0 ? 0 : 1;
+}
