@@ -67,8 +67,9 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 bool ParticleSystem::Finished() const {
+  // Emission is over and the last particle died.
   if (std::isinf(emitEnd_) || elapsed_ < emitEnd_) return false;
-  return clearedAt_ >= emitEnd_ || elapsed_ >= emitEnd_ + std::max(main.startLifetime, 0.0f);
+  return clearedAt_ >= emitEnd_ || elapsed_ >= emitEnd_ + std::max(main.startLifetime, 0.0f) || GetParticles().empty();
 }
 
 bool ParticleSystem::isEmitting() const {

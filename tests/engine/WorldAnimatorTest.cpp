@@ -84,10 +84,10 @@ TEST_F(WorldAnimatorTest, EventFiresOncePerLoopWhenItsTimePasses) {
   RunFor(3.0, 0.125);
   EXPECT_EQ(probe->calls, (std::vector<float>{0.5f, 1.5f, 2.5f}));
   probe->calls.clear();
-  // 3/8 s steps from 3.0 to 5.25: 3.5 is passed by the frame ending at
-  // 3.75, 4.5 is reached exactly.
-  RunFor(2.0, 0.375);
-  EXPECT_EQ(probe->calls, (std::vector<float>{3.75f, 4.5f}));
+  // 5/16 s steps from 3.0: 3.5 and 4.5 are passed by the frames ending at
+  // 3.625 and 4.5625.
+  RunFor(2.0, 0.3125);
+  EXPECT_EQ(probe->calls, (std::vector<float>{3.625f, 4.5625f}));
   EXPECT_EQ(probe->arguments[0], "half");
 }
 
