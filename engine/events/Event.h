@@ -38,7 +38,9 @@ class Event {
   bool RemoveListener(Token token) {
     return std::erase_if(entries_, [token](const Entry& e) { return e.token == token; }) > 0;
   }
+  // Listeners added without an owner are not touched (nullptr removes none).
   int RemoveListeners(const Object* owner) {
+    if (owner == nullptr) return 0;
     return static_cast<int>(std::erase_if(entries_, [owner](const Entry& e) { return e.owner == owner; }));
   }
   void RemoveAllListeners() { entries_.clear(); }

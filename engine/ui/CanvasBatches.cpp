@@ -27,7 +27,7 @@ class Collector {
     }
     if (batch >= 0) {
       for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->enabled() || !graphic->IsDrawn()) continue;
+        if (!graphic->enabled()) continue;
         batches[batch].graphics.push_back(graphic);
       }
     }

@@ -17,7 +17,8 @@ struct CanvasBatch {
 // world-space canvases before overlays, then by sorting order, then in
 // hierarchy order. Inside a batch graphics come in hierarchy order; a nested
 // canvas that does not override the sorting draws with its parent. Sets each
-// graphic's depth. Only active, enabled canvases and graphics take part.
+// graphic's depth. Only active, enabled canvases and graphics take part;
+// a mask graphic that is not shown is listed too (it still takes raycasts).
 class CanvasBatches {
  public:
   static std::vector<CanvasBatch> Collect();
