@@ -175,6 +175,22 @@ std::unique_ptr<Object> LoadAtlasFile(const std::string& assetPath, const std::s
   return atlas;
 }
 
+// An asset filled from its JSON file by `read`.
+template <class T>
+std::unique_ptr<Object> LoadJsonAsset(const std::string& assetPath, const std::string& file, const std::string& name,
+                                      bool (*read)(const TemplateJson&, T&, std::string&)) {
+  TemplateJson json;
+  if (!ReadJson(assetPath, file, json)) return nullptr;
+  auto asset = std::make_unique<T>();
+  std::string error;
+  if (!read(json, *asset, error)) {
+    LogLoadError(assetPath, error);
+    return nullptr;
+  }
+  asset->SetName(name);
+  return asset;
+}
+
 std::unique_ptr<Object> LoadFile(const std::string& assetPath, const std::string& contentPath, AssetKind kind) {
   const std::string file = (fs::path(Application::contentPath()) / contentPath).string();
   const std::string name = AssetName(contentPath);
@@ -189,30 +205,10 @@ std::unique_ptr<Object> LoadFile(const std::string& assetPath, const std::string
       return LoadAtlasFile(assetPath, file);
     case AssetKind::Texture:
       return LoadTextureFile(assetPath, file);
-    case AssetKind::Material: {
-      TemplateJson json;
-      if (!ReadJson(assetPath, file, json)) return nullptr;
-      auto material = std::make_unique<Material>();
-      std::string error;
-      if (!ReadMaterial(json, *material, error)) {
-        LogLoadError(assetPath, error);
-        return nullptr;
-      }
-      material->SetName(name);
-      return material;
-    }
-    case AssetKind::Animation: {
-      TemplateJson json;
-      if (!ReadJson(assetPath, file, json)) return nullptr;
-      auto data = std::make_unique<AnimationClipData>();
-      std::string error;
-      if (!ReadAnimationClipData(json, *data, error)) {
-        LogLoadError(assetPath, error);
-        return nullptr;
-      }
-      data->SetName(name);
-      return data;
-    }
+    case AssetKind::Material:
+      return LoadJsonAsset<Material>(assetPath, file, name, &ReadMaterial);
+    case AssetKind::Animation:
+      return LoadJsonAsset<AnimationClipData>(assetPath, file, name, &ReadAnimationClipData);
     case AssetKind::Font:
       return std::make_unique<Font>(name, file);
     case AssetKind::AudioClip:

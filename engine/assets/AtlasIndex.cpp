@@ -6,15 +6,6 @@ namespace Engine {
 
 namespace {
 
-bool Floats(const TemplateJson& json, float* out, int n) {
-  if (!json.is_array() || json.size() != static_cast<size_t>(n)) return false;
-  for (int i = 0; i < n; ++i) {
-    if (!json[i].is_number()) return false;
-    out[i] = json[i].get<float>();
-  }
-  return true;
-}
-
 bool ReadEntry(const TemplateJson& json, float defaultPpu, AtlasIndex::Entry& entry, std::string& error) {
   if (!json.is_object() || !json.contains("name") || !json["name"].is_string()) {
     error = "a sprite needs a \"name\"";
@@ -26,11 +17,11 @@ bool ReadEntry(const TemplateJson& json, float defaultPpu, AtlasIndex::Entry& en
     error = "sprite '" + entry.name + "': " + what;
     return false;
   };
-  if (!json.contains("rect") || !Floats(json["rect"], &entry.rect.x, 4)) return bad("\"rect\" must be [x, y, w, h]");
+  if (!json.contains("rect") || !JsonFloats(json["rect"], &entry.rect.x, 4)) return bad("\"rect\" must be [x, y, w, h]");
   if (json.contains("page") && !json["page"].is_number_integer()) return bad("\"page\" must be a whole number");
   if (json.contains("page")) entry.page = json["page"].get<int>();
-  if (json.contains("pivot") && !Floats(json["pivot"], &entry.pivot.x, 2)) return bad("\"pivot\" must be [x, y]");
-  if (json.contains("border") && !Floats(json["border"], &entry.border.x, 4)) return bad("\"border\" must be [l, b, r, t]");
+  if (json.contains("pivot") && !JsonFloats(json["pivot"], &entry.pivot.x, 2)) return bad("\"pivot\" must be [x, y]");
+  if (json.contains("border") && !JsonFloats(json["border"], &entry.border.x, 4)) return bad("\"border\" must be [l, b, r, t]");
   if (json.contains("pixelsPerUnit")) {
     if (!json["pixelsPerUnit"].is_number() || json["pixelsPerUnit"].get<float>() <= 0.0f) {
       return bad("\"pixelsPerUnit\" must be a positive number");

@@ -10,23 +10,17 @@ namespace {
 
 bool Vector(const TemplateJson& json, const char* key, Vector2& out, std::string& error) {
   if (!json.contains(key)) return true;
-  const TemplateJson& v = json[key];
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+  if (!JsonFloats(json[key], &out.x, 2)) {
     error = std::string("\"") + key + "\" must be [x, y]";
     return false;
   }
-  out = {v[0].get<float>(), v[1].get<float>()};
   return true;
 }
 
 bool ColorValue(const TemplateJson& v, Color& out) {
   if (v.is_string()) return ParseHtmlColor(v.get<std::string>(), out);
-  if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
   float c[4] = {0, 0, 0, 1};
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    c[i] = v[i].get<float>();
-  }
+  if (!JsonFloats(v, c, v.is_array() && v.size() == 3 ? 3 : 4)) return false;
   out = {c[0], c[1], c[2], c[3]};
   return true;
 }

@@ -21,13 +21,7 @@ bool ParseHtmlColor(const std::string& text, Color& out) {
 }
 
 bool ReadFloats(const TemplateJson& j, FieldContext& ctx, float* out, int n) {
-  if (!j.is_array() || j.size() != static_cast<size_t>(n)) {
-    return ctx.Fail("expected a list of " + std::to_string(n) + " numbers");
-  }
-  for (int i = 0; i < n; ++i) {
-    if (!j[i].is_number()) return ctx.Fail("expected a list of " + std::to_string(n) + " numbers");
-    out[i] = j[i].get<float>();
-  }
+  if (!JsonFloats(j, out, static_cast<size_t>(n))) return ctx.Fail("expected a list of " + std::to_string(n) + " numbers");
   return true;
 }
 

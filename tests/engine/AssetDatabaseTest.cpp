@@ -6,6 +6,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
+#include "engine/render/HeadlessRenderDevice.h"
 
 namespace {
 
@@ -100,6 +101,40 @@ TEST_F(AssetDatabaseTest, AtlasIndexGivesSpritesWithRectPivotBorderAndSizeWithou
   const Engine::Sprite* small = atlas->GetSprite("AvatarHead_1");
   EXPECT_EQ(small->uv(), Engine::Rect(0.5f, 0.0f, 0.5f, 0.5f));
   EXPECT_EQ(small->bounds().width, 32.0f / 50.0f);
+}
+
+// The first bytes of a PNG file: enough for its size to be read.
+std::string PngHeader(uint8_t width, uint8_t height) {
+  const char bytes[] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                        0, 0, 0, static_cast<char>(width), 0, 0, 0, static_cast<char>(height), 8, 6, 0, 0, 0};
+  return std::string(bytes, sizeof bytes);
+}
+
+TEST_F(AssetDatabaseTest, WithARenderDeviceTexturesGetBackendIdsThatUnloadingReleases) {
+  Engine::HeadlessRenderDevice device;
+  AssetDatabase::SetRenderDevice(&device);
+  Write("Texture/Bg.png", PngHeader(20, 10));
+  Write("UI/Common/Atlas/Common_X.png", PngHeader(64, 32));
+  WriteAtlas("Common_X", R"([{"name": "a", "rect": [0, 0, 8, 8]}])");
+
+  const Engine::Texture* texture = AssetDatabase::LoadTexture("Texture/Bg.png");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_NE(texture->textureId(), 0u);
+  EXPECT_EQ(texture->width(), 20);
+  const Engine::Sprite* whole = AssetDatabase::LoadSprite("Texture/Bg.png");
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->rect(), Engine::Rect(0, 0, 20, 10));
+  EXPECT_EQ(whole->pivot(), Engine::Vector2(0.5f, 0.5f));
+  ASSERT_NE(AssetDatabase::LoadAtlas("UI/Common/Atlas/Common_X.atlas.json"), nullptr);
+  EXPECT_EQ(device.textureCount(), 2u);
+
+  const Engine::Ref<Engine::Sprite> wholeRef(const_cast<Engine::Sprite*>(whole));
+  AssetDatabase::Unload("Texture/Bg.png");
+  EXPECT_EQ(wholeRef.get(), nullptr);
+  EXPECT_EQ(device.textureCount(), 1u);
+  AssetDatabase::UnloadAll();
+  EXPECT_EQ(device.textureCount(), 0u);
+  AssetDatabase::SetRenderDevice(nullptr);
 }
 
 TEST_F(AssetDatabaseTest, AtlasIndexFaultsAreRefused) {

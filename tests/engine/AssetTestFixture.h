@@ -49,6 +49,7 @@ class AssetTest : public Testing::EngineTest {
  private:
   static void Clean() {
     Engine::AssetDatabase::UnloadAll();
+    Engine::AssetDatabase::SetRenderDevice(nullptr);
     Engine::SpriteAtlasManager::Reset();
   }
 };

@@ -51,13 +51,7 @@ T Number(const Engine::TemplateJson& json, const char* key, T fallback) {
 
 bool Floats(const Engine::TemplateJson& json, const char* key, float* out, size_t n) {
   if (!json.contains(key)) return true;
-  const auto& v = json[key];
-  if (!v.is_array() || v.size() != n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
-  }
-  return true;
+  return Engine::JsonFloats(json[key], out, n);
 }
 
 }  // namespace
