@@ -7,10 +7,16 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/assets/TextAsset.h"
+#include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/base/Log.h"
+#include "framework/datatable/LoadDataTableFailureEventArgs.h"
+#include "framework/datatable/LoadDataTableSuccessEventArgs.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/utility/BinaryReader.h"
 #include "framework/utility/TextFormat.h"
+#include "framework/webrequest/FireEvent.h"
 
 namespace Framework {
 
@@ -64,6 +70,57 @@ std::string DataTableBase::TypeName(const std::type_info& type) {
   std::string name = status == 0 && demangled ? demangled : type.name();
   std::free(demangled);
   return name;
+}
+
+void DataTableBase::ReadData(const std::string& dataTableAssetName, int priority, std::any userData) {
+  auto* resource = FrameworkEntry::GetComponent<ResourceComponent>();
+  if (!resource) {
+    ReportRead(dataTableAssetName, "Resource component is missing.", userData);
+    return;
+  }
+  const std::weak_ptr<int> alive = lifeToken_;
+  LoadAssetCallbacks callbacks;
+  callbacks.LoadAssetSuccessCallback = [this, alive, resource](const std::string& assetName, Engine::Object* asset,
+                                                               float, const std::any& data) {
+    if (alive.expired()) return;
+    const auto* text = dynamic_cast<const Engine::TextAsset*>(asset);
+    if (!text) {
+      ReportRead(assetName, "Data table asset '" + assetName + "' is invalid.", data);
+    } else if (assetName.ends_with(kBytesAssetExtension)) {
+      ReportRead(assetName, ReadBytes(text->bytes(), data), data);
+    } else {
+      ReportRead(assetName, ReadText(text->text(), data), data);
+    }
+    resource->UnloadAsset(asset);
+  };
+  callbacks.LoadAssetFailureCallback = [this, alive](const std::string& assetName, LoadResourceStatus status,
+                                                     const std::string& errorMessage, const std::any& data) {
+    if (alive.expired()) return;
+    ReportRead(assetName,
+               TextFormat::Format("Load data table failure, asset name '{0}', status '{1}', error message '{2}'.",
+                                  assetName, ToString(status), errorMessage),
+               data);
+  };
+  resource->LoadAsset(dataTableAssetName, priority, std::move(callbacks), std::move(userData));
+}
+
+void DataTableBase::ReportRead(const std::string& assetName, const std::optional<std::string>& error,
+                               const std::any& userData) const {
+  if (!error) {
+    FireEvent<LoadDataTableSuccessEventArgs>(this, [&](LoadDataTableSuccessEventArgs& e) {
+      e.DataTableAssetName = assetName;
+      e.DataTableFullName = FullName();
+      e.UserData = userData;
+    });
+    return;
+  }
+  Log::Warning(*error);
+  FireEvent<LoadDataTableFailureEventArgs>(this, [&](LoadDataTableFailureEventArgs& e) {
+    e.DataTableAssetName = assetName;
+    e.DataTableFullName = FullName();
+    e.ErrorMessage = *error;
+    e.UserData = userData;
+  });
 }
 
 bool DataTableBase::ParseData(std::string_view dataTableString, const std::any& userData) {

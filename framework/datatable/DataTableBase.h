@@ -67,7 +67,8 @@ class DataTableBase {
   // The error text of a failed read, nothing on success.
   std::optional<std::string> ReadText(std::string_view text, const std::any& userData);
   std::optional<std::string> ReadBytes(std::span<const uint8_t> bytes, const std::any& userData);
-  void OnAssetLoaded(const std::string& assetName, std::span<const uint8_t> bytes, const std::any& userData);
+  // Fires the read's success event, or its failure event after logging the error.
+  void ReportRead(const std::string& assetName, const std::optional<std::string>& error, const std::any& userData) const;
 
   const std::type_info& type_;
   std::string name_;

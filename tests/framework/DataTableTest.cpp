@@ -1,16 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/platform/Application.h"
+#include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/LoadDataTableFailureEventArgs.h"
+#include "framework/datatable/LoadDataTableSuccessEventArgs.h"
+#include "framework/event/EventComponent.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/utility/BinaryReader.h"
 #include "framework/utility/BinaryWriter.h"
 #include "framework/utility/NumberParse.h"
-#include "support/LogCapture.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -81,10 +92,9 @@ void WriteFruit(BinaryWriter& file, int id, std::string_view name, int price, in
   file.WriteBytes(row.Data());
 }
 
-class DataTableTest : public ::testing::Test {
+class DataTableTest : public Testing::EngineTest {
  protected:
   DataTableComponent tables;
-  Testing::LogCapture logs;
 };
 
 TEST_F(DataTableTest, TextTableKeepsFileOrderAndFindsRowsByIdAndCondition) {
@@ -137,15 +147,15 @@ TEST_F(DataTableTest, ABadTextRowFailsTheWholeReadAndNamesItsLine) {
     SCOPED_TRACE(c.name);
     DataTable<FruitRow> table;
     ASSERT_TRUE(table.ParseData(std::string_view("\t7\tkept\t7\n")));
-    logs.Clear();
+    logs->Clear();
 
     EXPECT_FALSE(table.ParseData(std::string_view(c.text)));
     EXPECT_EQ(Ids(table), std::vector<int>{7}) << "no row of a failed read is kept";
-    EXPECT_EQ(logs.Count(Engine::LogType::Warning, c.expected), 1);
+    EXPECT_EQ(logs->Count(Engine::LogType::Warning, c.expected), 1);
   }
   DataTable<FruitRow> table;
   EXPECT_FALSE(table.ParseData(std::string_view("\t1\ta\t1\n\t1\tb\t2\n")));
-  EXPECT_TRUE(logs.Contains("Already exist '1' in data table"));
+  EXPECT_TRUE(logs->Contains("Already exist '1' in data table"));
 }
 
 TEST_F(DataTableTest, ABadBinaryRecordFailsTheWholeRead) {
@@ -161,10 +171,10 @@ TEST_F(DataTableTest, ABadBinaryRecordFailsTheWholeRead) {
 
   for (const BinaryWriter* file : {&truncatedField, &lengthPastEnd}) {
     DataTable<FruitRow> table;
-    logs.Clear();
+    logs->Clear();
     EXPECT_FALSE(table.ParseData(std::span<const uint8_t>(file->Data())));
     EXPECT_EQ(table.Count(), 0);
-    EXPECT_EQ(logs.Count(Engine::LogType::Warning, "record 2"), 1);
+    EXPECT_EQ(logs->Count(Engine::LogType::Warning, "record 2"), 1);
   }
 }
 
@@ -191,6 +201,91 @@ TEST_F(DataTableTest, ComponentKeepsOneTablePerRowTypeAndName) {
   EXPECT_FALSE(tables.DestroyDataTable<FruitRow>("Variant"));
   EXPECT_TRUE(tables.HasDataTable<FruitRow>());
   EXPECT_NE(tables.CreateDataTable<FruitRow>("Variant"), nullptr);
+}
+
+// Reading through the resource component, with the load events.
+class DataTableReadTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Engine::Application::SetContentPath(content.path().string());
+    hub = FrameworkEntry::AddComponent<EventComponent>();
+    FrameworkEntry::AddComponent<ResourceComponent>();
+    tables = FrameworkEntry::AddComponent<DataTableComponent>();
+    hub->Subscribe(LoadDataTableSuccessEventArgs::EventId(), EventHandler(this, "ok", [this](const void*, const GameEventArgs& e) {
+      const auto& args = static_cast<const LoadDataTableSuccessEventArgs&>(e);
+      answers.push_back("ok " + args.DataTableAssetName + " " + std::any_cast<std::string>(args.UserData));
+    }));
+    hub->Subscribe(LoadDataTableFailureEventArgs::EventId(), EventHandler(this, "fail", [this](const void*, const GameEventArgs& e) {
+      const auto& args = static_cast<const LoadDataTableFailureEventArgs&>(e);
+      answers.push_back("fail " + args.DataTableAssetName + " " + args.ErrorMessage);
+    }));
+  }
+
+  void TearDown() override {
+    EngineTest::TearDown();
+    Engine::AssetDatabase::UnloadAll();
+  }
+
+  // Writes the file and answers its asset name.
+  std::string Write(const std::string& name, std::span<const uint8_t> bytes) {
+    const auto file = content.path() / "DataTables" / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return "Assets/GameMain/QResources/DataTables/" + name;
+  }
+  std::string Write(const std::string& name, std::string_view text) {
+    return Write(name, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  }
+
+  Testing::TempDir content;
+  EventComponent* hub = nullptr;
+  DataTableComponent* tables = nullptr;
+  std::vector<std::string> answers;
+};
+
+TEST_F(DataTableReadTest, ReadsTextOrBinaryByTheAssetNameOnALaterFrame) {
+  BinaryWriter binary;
+  WriteFruit(binary, 3, "apple", 10);
+  WriteFruit(binary, 1, "banana", 20);
+  const std::string textAsset = Write("Txt/Fruit.txt", kFruitText);
+  const std::string bytesAsset = Write("Bytes/Fruit.bytes", std::span<const uint8_t>(binary.Data()));
+
+  auto* fromText = tables->CreateDataTable<FruitRow>();
+  auto* fromBytes = tables->CreateDataTable<FruitRow>("Bytes");
+  fromText->ReadData(textAsset, 100, std::string("text"));
+  fromBytes->ReadData(bytesAsset, 100, std::string("bytes"));
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(fromText->Count(), 0);
+  Step(3);
+
+  EXPECT_EQ(answers, (std::vector<std::string>{"ok " + textAsset + " text", "ok " + bytesAsset + " bytes"}));
+  EXPECT_EQ(Ids(*fromText), (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(Ids(*fromBytes), (std::vector<int>{3, 1}));
+}
+
+TEST_F(DataTableReadTest, BadRowOrMissingAssetEndsWithTheFailureEvent) {
+  const std::string bad = Write("Txt/Bad.txt", std::string_view("\t1\ta\t1\n\t2\tb\tx\n"));
+  const std::string missing = "Assets/GameMain/QResources/DataTables/Txt/Missing.txt";
+  auto* table = tables->CreateDataTable<FruitRow>();
+  auto* other = tables->CreateDataTable<FruitRow>("Other");
+  table->ReadData(bad, 100, std::string("bad"));
+  other->ReadData(missing, 100, std::string("missing"));
+  Step(3);
+
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_TRUE(answers[0].starts_with("fail " + bad));
+  EXPECT_NE(answers[0].find("line 2"), std::string::npos);
+  EXPECT_TRUE(answers[1].starts_with("fail " + missing));
+  EXPECT_EQ(table->Count(), 0);
+}
+
+TEST_F(DataTableReadTest, TableDestroyedBeforeItsAssetArrivesReportsNothing) {
+  const std::string asset = Write("Txt/Fruit.txt", kFruitText);
+  tables->CreateDataTable<FruitRow>()->ReadData(asset, 100, std::string("gone"));
+  tables->DestroyDataTable<FruitRow>();
+  Step(3);
+  EXPECT_TRUE(answers.empty());
 }
 
 }  // namespace
