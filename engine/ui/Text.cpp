@@ -15,7 +15,8 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 }
 
 bool Fits(const TextLayout& layout, Vector2 extents, bool wrap) {
-  return layout.preferredHeight <= extents.y && (wrap || layout.preferredWidth <= extents.x);
+  constexpr float kSlack = 1e-3f;  // sizes that fit exactly, give or take rounding
+  return layout.preferredHeight <= extents.y + kSlack && (wrap || layout.preferredWidth <= extents.x + kSlack);
 }
 
 }  // namespace
@@ -115,11 +116,13 @@ TextLayout Text::Build() const {
     }
   }
   if (richText_) {
+    // The first line starts the text, tags before its first character included.
     for (TextLine& line : layout.lines) {
       if (line.startCharIdx >= 0 && line.startCharIdx < static_cast<int>(plain.sourceIndex.size())) {
         line.startCharIdx = plain.sourceIndex[static_cast<size_t>(line.startCharIdx)];
       }
     }
+    if (!layout.lines.empty()) layout.lines.front().startCharIdx = 0;
   }
   layout.fontSize = size;
   return layout;
