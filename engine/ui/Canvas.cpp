@@ -34,6 +34,9 @@ Canvas* FindCanvas(const GameObject* object) {
   return nullptr;
 }
 
+// A scene torn down without its disable hooks must not leave canvases listed.
+Canvas::~Canvas() { std::erase(Enabled(), this); }
+
 RenderMode Canvas::renderMode() const {
   const Canvas* root = rootCanvas();
   return root == this ? renderMode_ : root->renderMode_;

@@ -25,6 +25,7 @@ class Canvas final : public Behaviour {
  public:
   ENGINE_CLONEABLE(Canvas)
   Canvas() = default;
+  ~Canvas() override;
 
   static constexpr int kMinSortingOrder = -32768;
   static constexpr int kMaxSortingOrder = 32767;
