@@ -2,11 +2,13 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/world/RegisterWorldComponents.h"
 
 namespace Engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterSceneComponents(registry);
+  RegisterWorldComponents(registry);
 }
 
 void RegisterSceneComponents(ComponentRegistry& registry) {
