@@ -82,14 +82,14 @@ void DataTableBase::ReadData(const std::string& dataTableAssetName, int priority
   LoadAssetCallbacks callbacks;
   callbacks.LoadAssetSuccessCallback = [this, alive, resource](const std::string& assetName, Engine::Object* asset,
                                                                float, const std::any& data) {
-    if (alive.expired()) return;
-    const auto* text = dynamic_cast<const Engine::TextAsset*>(asset);
-    if (!text) {
-      ReportRead(assetName, "Data table asset '" + assetName + "' is invalid.", data);
-    } else if (assetName.ends_with(kBytesAssetExtension)) {
+    // The rows are copies, so the asset is given back whatever happens.
+    const auto* text = alive.expired() ? nullptr : dynamic_cast<const Engine::TextAsset*>(asset);
+    if (text && assetName.ends_with(kBytesAssetExtension)) {
       ReportRead(assetName, ReadBytes(text->bytes(), data), data);
-    } else {
+    } else if (text) {
       ReportRead(assetName, ReadText(text->text(), data), data);
+    } else if (!alive.expired()) {
+      ReportRead(assetName, "Data table asset '" + assetName + "' is invalid.", data);
     }
     resource->UnloadAsset(asset);
   };

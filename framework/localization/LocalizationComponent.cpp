@@ -53,13 +53,16 @@ void LocalizationComponent::ReadData(const std::string& dictionaryAssetName, int
   LoadAssetCallbacks callbacks;
   callbacks.LoadAssetSuccessCallback = [this, alive, resource](const std::string& assetName, Engine::Object* asset,
                                                                float, const std::any& data) {
-    if (alive.expired()) return;
+    if (alive.expired()) {
+      resource->UnloadAsset(asset);
+      return;
+    }
     const auto* text = dynamic_cast<const Engine::TextAsset*>(asset);
     bool parsed = false;
     if (text) {
       parsed = assetName.ends_with(".bytes") ? ParseData(text->bytes(), data) : ParseData(text->text(), data);
     }
-    resource->UnloadAsset(asset);
+    resource->UnloadAsset(asset);  // the strings are copies
     if (!text) {
       ReportRead(assetName, "Dictionary asset '" + assetName + "' is invalid.", data);
     } else if (!parsed) {
