@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Framework {
+
+// Sorting-order arithmetic for forms placing themselves in their group's band
+// (UIFormLogic::OnDepthChanged).
+class UISorting {
+ public:
+  // Adds delta to the own sorting order of every canvas on root and below it,
+  // inactive ones included, so nested canvases keep their authored offsets.
+  static void ShiftSortingOrders(Engine::GameObject& root, int delta);
+};
+
+}  // namespace Framework
