@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class ParticleSystemRenderer;
+
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
 // A particle effect, simulated by a cheap deterministic model: particles are
@@ -49,7 +51,10 @@ class ParticleSystem : public Behaviour {
   MainModule main;
   EmissionModule emission;
 
-  // With withChildren, the systems of active objects below play too.
+  // With withChildren, the systems of active objects below act too. Play
+  // restarts a stopped system and resumes a paused one; Stop ends emission
+  // (StopEmitting lets the live particles fade out, isPlaying turns false at
+  // once); Clear removes the live particles and emission goes on.
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true,
             ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
@@ -65,7 +70,7 @@ class ParticleSystem : public Behaviour {
   int particleCount() const { return static_cast<int>(GetParticles().size()); }
   std::vector<Particle> GetParticles() const;
   // The renderer on the same object, if any.
-  class ParticleSystemRenderer* renderer() const;
+  ParticleSystemRenderer* renderer() const;
 
  protected:
   void OnEnable() override;
