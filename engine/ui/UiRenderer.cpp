@@ -1,0 +1,88 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/assets/Material.h"
+#include "engine/assets/Texture.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasBatches.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+namespace {
+
+TextureId TextureOf(const Graphic& graphic) {
+  const Texture* texture = nullptr;
+  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    texture = image->sprite() ? image->sprite()->texture() : nullptr;
+  } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    texture = raw->texture();
+  }
+  if (texture == nullptr && graphic.material() != nullptr) texture = graphic.material()->mainTexture();
+  return texture ? texture->textureId() : 0;
+}
+
+Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+Rect ScreenRect(const RectTransform& rect, const ScreenCamera* camera) {
+  Vector3 corners[4];
+  rect.GetWorldCorners(corners);
+  const Vector2 lo = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+  const Vector2 hi = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+  return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+}
+
+void DrawGraphic(RenderDevice& device, const Graphic& graphic, const ScreenCamera* camera) {
+  const float alpha = CanvasGroup::AlphaOf(graphic.gameObject());
+  if (alpha <= 0.0f) return;
+  const Color tint = graphic.tintColor();
+  if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    if (text->text().empty()) return;
+    device.DrawText(text->layout(), ScreenRect(*text->rectTransform(), camera), Faded(text->drawColor(), alpha));
+    return;
+  }
+  UIMesh mesh;
+  graphic.PopulateMesh(mesh);
+  if (mesh.indices.empty()) return;
+  const Material* material = graphic.material();
+  const Color materialColor = material && material->HasProperty("_Color") ? material->color() : Color::white();
+  const Vector2 uvScale = material ? material->mainTextureScale() : Vector2{1.0f, 1.0f};
+  const Vector2 uvOffset = material ? material->mainTextureOffset() : Vector2{};
+  const Transform* t = graphic.transform();
+  std::vector<RenderVertex> vertices;
+  vertices.reserve(mesh.vertices.size());
+  for (const UIVertex& v : mesh.vertices) {
+    RenderVertex out;
+    out.position = RectTransformUtility::WorldToScreenPoint(camera, t->TransformPoint(v.position));
+    out.color = Faded(v.color * tint * materialColor, alpha);
+    out.uv = {v.uv.x * uvScale.x + uvOffset.x, v.uv.y * uvScale.y + uvOffset.y};
+    vertices.push_back(out);
+  }
+  device.DrawGeometry(TextureOf(graphic), vertices, mesh.indices);
+}
+
+}  // namespace
+
+void UiRenderer::Draw(RenderDevice& device) {
+  Canvas::ForceUpdateCanvases();
+  for (const CanvasBatch& batch : CanvasBatches::Collect()) {
+    const ScreenCamera* camera = batch.canvas->eventCamera();
+    for (const Graphic* graphic : batch.graphics) {
+      if (!graphic->IsDrawn() || graphic->rectTransform() == nullptr) continue;
+      const std::optional<Rect> clip = graphic->ScreenClipRect(camera);
+      if (clip) device.PushClipRect(*clip);
+      DrawGraphic(device, *graphic, camera);
+      if (clip) device.PopClipRect();
+    }
+  }
+}
+
+}  // namespace Engine
