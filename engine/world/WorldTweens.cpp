@@ -6,10 +6,11 @@
 
 namespace Engine::Tweens {
 
-Tween ColorTo(SpriteRenderer* renderer, Color to, float duration) {
+Tween Color(SpriteRenderer* renderer, Engine::Color to, float duration) {
   if (!renderer) return {};
-  return To<Color>(renderer, [renderer] { return renderer->color(); }, [renderer](const Color& c) { renderer->SetColor(c); },
-                   to, duration);
+  return To<Engine::Color>(
+      renderer, [renderer] { return renderer->color(); },
+      [renderer](const Engine::Color& c) { renderer->SetColor(c); }, to, duration);
 }
 
 Tween Fade(SpriteRenderer* renderer, float alpha, float duration) {
@@ -24,10 +25,11 @@ Tween MaterialFloat(Material* material, const std::string& property, float to, f
                    [material, property](float v) { material->SetFloat(property, v); }, to, duration);
 }
 
-Tween MaterialColor(Material* material, Color to, float duration, const std::string& property) {
+Tween MaterialColor(Material* material, Engine::Color to, float duration, const std::string& property) {
   if (!material) return {};
-  return To<Color>(material, [material, property] { return material->GetColor(property); },
-                   [material, property](const Color& c) { material->SetColor(property, c); }, to, duration);
+  return To<Engine::Color>(
+      material, [material, property] { return material->GetColor(property); },
+      [material, property](const Engine::Color& c) { material->SetColor(property, c); }, to, duration);
 }
 
 Tween MaterialOffset(Material* material, Vector2 to, float duration) {

@@ -118,7 +118,7 @@ TEST_F(WorldRenderTest, ColourFadeAndMaterialTweensEndExactly) {
   SpriteRenderer* r = MakeSprite("R");
   r->SetColor({0.3f, 0.1f, 0.9f, 0.7f});
   const Color target{0.9f, 0.2f, 0.1f, 0.35f};
-  Tweens::ColorTo(r, target, 0.5f).SetEase(Ease::OutQuart);
+  Tweens::Color(r, target, 0.5f).SetEase(Ease::OutQuart);
   Material* material = r->material();
   Tweens::MaterialOffset(material, {0.0f, -3.7f}, 0.4f);
   Tweens::MaterialFloat(material, "_WidthScale", 0.3f, 0.3f);
@@ -132,7 +132,7 @@ TEST_F(WorldRenderTest, ColourFadeAndMaterialTweensEndExactly) {
   Tweens::Fade(r, 0.0f, 0.2f).SetLoops(2, LoopType::Yoyo);
   RunFor(0.5);
   EXPECT_EQ(r->color().a, target.a);
-  EXPECT_EQ(Tweens::ColorTo(nullptr, target, 1.0f), Tween());
+  EXPECT_EQ(Tweens::Color(nullptr, target, 1.0f), Tween());
 }
 
 TEST_F(WorldRenderTest, ParticlesStopByThemselvesAndPlayWithTheirChildren) {
