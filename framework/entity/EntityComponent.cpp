@@ -7,6 +7,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Loop.h"
+#include "engine/template/TemplateAsset.h"
+#include "engine/template/TemplateBuilder.h"
 #include "engine/time/Time.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
@@ -18,14 +20,38 @@
 #include "framework/entity/ShowEntitySuccessEventArgs.h"
 #include "framework/event/EventComponent.h"
 #include "framework/pool/ObjectPoolManager.h"
+#include "framework/resource/ResourceComponent.h"
 
 namespace Framework {
 
 namespace {
 
 Engine::GameObject* InstantiateAsset(Engine::Object* asset, Engine::Transform* parent) {
+  if (auto* templateAsset = dynamic_cast<Engine::TemplateAsset*>(asset)) {
+    return Engine::TemplateBuilder::Instantiate(*templateAsset, parent);
+  }
   if (auto* prototype = dynamic_cast<Engine::GameObject*>(asset)) return Engine::Instantiate(*prototype, parent);
   return nullptr;
+}
+
+// The default loader: the resource component. The instance is built inside
+// the success callback, so the template's hold is given back right after.
+void LoadFromResources(const std::string& assetName, int priority, std::function<void(Engine::Object*)> onSuccess,
+                       std::function<void(const std::string&)> onFailure) {
+  auto* resource = FrameworkEntry::GetComponent<ResourceComponent>();
+  if (!resource) {
+    Engine::Loop::AtEndOfFrame([onFailure] { onFailure("Resource component is missing."); });
+    return;
+  }
+  LoadAssetCallbacks callbacks;
+  callbacks.LoadAssetSuccessCallback = [resource, onSuccess](const std::string&, Engine::Object* asset, float,
+                                                             const std::any&) {
+    onSuccess(asset);
+    resource->UnloadAsset(asset);
+  };
+  callbacks.LoadAssetFailureCallback = [onFailure](const std::string&, LoadResourceStatus, const std::string& error,
+                                                   const std::any&) { onFailure(error); };
+  resource->LoadAsset(assetName, priority, callbacks);
 }
 
 void Fire(const void* sender, GameEventArgs* e) {
@@ -141,9 +167,9 @@ void EntityComponent::LoadAsset(int entityId, const std::string& assetName, int 
   };
   if (loader_) {
     loader_(assetName, priority, std::move(onSuccess), std::move(onFailure));
-    return;
+  } else {
+    LoadFromResources(assetName, priority, std::move(onSuccess), std::move(onFailure));
   }
-  Engine::Loop::AtEndOfFrame([onFailure] { onFailure("No asset loader is set."); });
 }
 
 void EntityComponent::OnAssetLoaded(int entityId, Engine::Object* asset) {

@@ -40,8 +40,9 @@ class EntityComponent : public FrameworkComponent {
   static constexpr int kPriority = 25;
   static constexpr const char* kInstanceRootName = "Entity Instances";
 
-  // Loads an asset and answers exactly once, on a later frame. The asset is
-  // a template (Engine::TemplateAsset) or a live object to copy.
+  // Loads an asset and answers exactly once, on a later frame. The asset (a
+  // template, Engine::TemplateAsset, or a live object to copy) is only used
+  // inside onSuccess; the loader may free it when onSuccess returns.
   using AssetLoader = std::function<void(const std::string& assetName, int priority,
                                          std::function<void(Engine::Object* asset)> onSuccess,
                                          std::function<void(const std::string& errorMessage)> onFailure)>;

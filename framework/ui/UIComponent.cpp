@@ -8,6 +8,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Loop.h"
+#include "engine/template/TemplateAsset.h"
+#include "engine/template/TemplateBuilder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,6 +19,7 @@
 #include "framework/base/Log.h"
 #include "framework/event/EventComponent.h"
 #include "framework/pool/ObjectPoolManager.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/ui/DefaultUIGroupHelper.h"
 #include "framework/ui/OpenUIFormFailureEventArgs.h"
 #include "framework/ui/OpenUIFormSuccessEventArgs.h"
@@ -39,8 +42,31 @@ void Stretch(Engine::RectTransform& rect) {
 }
 
 Engine::GameObject* InstantiateAsset(Engine::Object* asset, Engine::Transform* parent) {
+  if (auto* templateAsset = dynamic_cast<Engine::TemplateAsset*>(asset)) {
+    return Engine::TemplateBuilder::Instantiate(*templateAsset, parent);
+  }
   if (auto* prototype = dynamic_cast<Engine::GameObject*>(asset)) return Engine::Instantiate(*prototype, parent);
   return nullptr;
+}
+
+// The default loader: the resource component. The instance is built inside
+// the success callback, so the template's hold is given back right after.
+void LoadFromResources(const std::string& assetName, int priority, std::function<void(Engine::Object*)> onSuccess,
+                       std::function<void(const std::string&)> onFailure) {
+  auto* resource = FrameworkEntry::GetComponent<ResourceComponent>();
+  if (!resource) {
+    Engine::Loop::AtEndOfFrame([onFailure] { onFailure("Resource component is missing."); });
+    return;
+  }
+  LoadAssetCallbacks callbacks;
+  callbacks.LoadAssetSuccessCallback = [resource, onSuccess](const std::string&, Engine::Object* asset, float,
+                                                             const std::any&) {
+    onSuccess(asset);
+    resource->UnloadAsset(asset);
+  };
+  callbacks.LoadAssetFailureCallback = [onFailure](const std::string&, LoadResourceStatus, const std::string& error,
+                                                   const std::any&) { onFailure(error); };
+  resource->LoadAsset(assetName, priority, callbacks);
 }
 
 void Fire(const void* sender, GameEventArgs* e) {
@@ -184,9 +210,9 @@ void UIComponent::LoadAsset(int serialId, const std::string& assetName, int prio
   };
   if (loader_) {
     loader_(assetName, priority, std::move(onSuccess), std::move(onFailure));
-    return;
+  } else {
+    LoadFromResources(assetName, priority, std::move(onSuccess), std::move(onFailure));
   }
-  Engine::Loop::AtEndOfFrame([onFailure] { onFailure("No asset loader is set."); });
 }
 
 void UIComponent::OnAssetLoaded(int serialId, Engine::Object* asset) {

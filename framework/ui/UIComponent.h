@@ -47,8 +47,9 @@ class UIComponent : public FrameworkComponent {
   static constexpr const char* kInstanceRootName = "UI Form Instances";
   static constexpr const char* kInstancePoolName = "UI Instance Pool";
 
-  // Loads an asset and answers exactly once, on a later frame. The asset is
-  // a template (Engine::TemplateAsset) or a live object to copy.
+  // Loads an asset and answers exactly once, on a later frame. The asset (a
+  // template, Engine::TemplateAsset, or a live object to copy) is only used
+  // inside onSuccess; the loader may free it when onSuccess returns.
   using AssetLoader = std::function<void(const std::string& assetName, int priority,
                                          std::function<void(Engine::Object* asset)> onSuccess,
                                          std::function<void(const std::string& errorMessage)> onFailure)>;

@@ -13,6 +13,7 @@
 #include "framework/entity/ShowEntitySuccessEventArgs.h"
 #include "framework/event/EventComponent.h"
 #include "framework/pool/ObjectPoolManager.h"
+#include "framework/resource/ResourceComponent.h"
 #include "support/EngineTest.h"
 #include "UIComponentFakeAssets.h"
 
@@ -264,6 +265,26 @@ TEST_F(EntityComponentTest, ShutdownHidesEntitiesAsShutdownWithoutEvents) {
   FrameworkEntry::Shutdown(Framework::ShutdownType::None);
   EXPECT_EQ(Trace(), "A:Shutdown A:Recycle");
   EXPECT_TRUE(hidden.empty());
+}
+
+// Entities from a template read through the resource component.
+TEST_F(EntityComponentTest, EntityShowsFromItsTemplateWithTheLogicTheCallerNames) {
+  Testing::ContentFolder content;
+  content.Write("Entity/Map/Map.prefab.json", R"({"name": "Map", "children": [{"name": "Points"}]})");
+  FrameworkEntry::AddComponent<Framework::ResourceComponent>();
+  entities->SetAssetLoader(nullptr);
+
+  entities->ShowEntity(-1, EntityLogicType::Of<TraceEntity>(), "Assets/GameMain/QResources/Entity/Map/Map.prefab.json",
+                       "Game", std::any(std::string("Map")));
+  EXPECT_TRUE(entities->IsLoadingEntity(-1));
+  for (int frame = 0; frame < 5 && !entities->HasEntity(-1); ++frame) Step();
+  Entity* map = entities->GetEntity(-1);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->Handle()->name(), "Map(Clone)");
+  EXPECT_NE(dynamic_cast<TraceEntity*>(map->Logic()), nullptr);
+  EXPECT_NE(map->Handle()->transform()->Find("Points"), nullptr);
+  EXPECT_EQ(Trace(), "Map:Init Map:Show");
+  entities->HideEntity(-1);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
+#include "support/TempDir.h"
 
 namespace Testing {
 
@@ -44,6 +49,32 @@ struct FakeAssets {
       }
     }
   }
+};
+
+// A resource root of its own: template files are written into it; the
+// assets loaded from it go with it.
+class ContentFolder {
+ public:
+  ContentFolder() : previous_(Engine::Application::contentPath()) {
+    Engine::Application::SetContentPath(dir_.path().string());
+    Engine::AssetDatabase::UnloadAll();
+  }
+  ~ContentFolder() {
+    Engine::AssetDatabase::UnloadAll();
+    Engine::Application::SetContentPath(previous_);
+  }
+  ContentFolder(const ContentFolder&) = delete;
+  ContentFolder& operator=(const ContentFolder&) = delete;
+
+  void Write(const std::string& contentPath, const std::string& text) const {
+    const std::filesystem::path file = dir_.path() / contentPath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
+
+ private:
+  TempDir dir_;
+  std::string previous_;
 };
 
 }  // namespace Testing

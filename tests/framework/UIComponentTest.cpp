@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/event/EventComponent.h"
 #include "framework/pool/ObjectPoolManager.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/ui/OpenUIFormFailureEventArgs.h"
 #include "framework/ui/OpenUIFormSuccessEventArgs.h"
 #include "framework/ui/UIComponent.h"
@@ -328,6 +330,51 @@ TEST_F(UIComponentTest, ShutdownClosesOpenFormsAsShutdown) {
   Step();
   EXPECT_EQ(Engine::GameObject::Find(UIComponent::kInstanceRootName), nullptr);
   EXPECT_EQ(object.get(), nullptr) << "the pool freed the object";
+}
+
+// The same component with its default loading: form templates read through
+// the resource component from a resource root of the test's own.
+class UIComponentTemplateTest : public UIComponentTest {
+ protected:
+  static constexpr const char* kHomeForm = "Assets/GameMain/QResources/UI/Forms/HomeForm.prefab.json";
+
+  void SetUp() override {
+    UIComponentTest::SetUp();
+    content = std::make_unique<Testing::ContentFolder>();
+    Engine::ComponentRegistry::Instance().Register<TraceForm>("TestTraceForm").Field("tag", &TraceForm::tag);
+    content->Write("UI/Forms/HomeForm.prefab.json", R"({"name": "HomeForm",
+      "components": [{"type": "TestTraceForm", "fields": {"tag": "Home"}}],
+      "children": [{"name": "Main"}]})");
+    FrameworkEntry::AddComponent<Framework::ResourceComponent>();
+    ui->SetAssetLoader(nullptr);
+  }
+  void TearDown() override {
+    Engine::ComponentRegistry::Instance().Unregister("TestTraceForm");
+    UIComponentTest::TearDown();
+    content.reset();
+  }
+
+  std::unique_ptr<Testing::ContentFolder> content;
+};
+
+TEST_F(UIComponentTemplateTest, FormOpensFromItsTemplateOnALaterFrameAndReopensFromThePool) {
+  const int serialId = ui->OpenUIForm(kHomeForm, "Default");
+  EXPECT_TRUE(ui->IsLoadingUIForm(serialId));
+  for (int frame = 0; frame < 5 && !ui->HasUIForm(serialId); ++frame) Step();
+  UIForm* form = ui->GetUIForm(serialId);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Handle()->name(), "HomeForm(Clone)");
+  EXPECT_EQ(Logic(form)->tag, "Home") << "the logic comes with the template, fields filled";
+  EXPECT_NE(form->Handle()->transform()->Find("Main"), nullptr);
+  EXPECT_EQ(Trace(), "Home:Init Home:Open");
+
+  ui->CloseUIForm(form);
+  EXPECT_TRUE(ui->HasUIForm(ui->OpenUIForm(kHomeForm, "Default")));
+  EXPECT_EQ(Trace(), "Home:Close Home:Recycle Home:Open");
+
+  ui->OpenUIForm("Assets/GameMain/QResources/UI/Forms/Missing.prefab.json", "Default");
+  for (int frame = 0; frame < 5 && failed.empty(); ++frame) Step();
+  EXPECT_EQ(failed.size(), 1u);
 }
 
 }  // namespace
