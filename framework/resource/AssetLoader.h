@@ -20,7 +20,7 @@ struct ResolvedAsset {
   std::string contentName;     // the name below the resource root, variant applied
   std::filesystem::path file;  // empty unless the asset exists
 
-  bool Found() const { return file.empty() == false; }
+  bool Found() const { return !file.empty(); }
   bool InReadWrite() const {
     return result == HasAssetResult::AssetOnFileSystem || result == HasAssetResult::BinaryOnFileSystem;
   }

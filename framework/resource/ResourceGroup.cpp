@@ -2,28 +2,27 @@
 
 namespace Framework {
 
+template <class F>
+int64_t ResourceGroup::SumOf(F valueOf) const {
+  int64_t sum = 0;
+  for (const ResourceEntry* entry : entries_) sum += valueOf(*entry);
+  return sum;
+}
+
 int ResourceGroup::ReadyCount() const {
-  int count = 0;
-  for (const ResourceEntry* entry : entries_) count += entry->Ready() ? 1 : 0;
-  return count;
+  return static_cast<int>(SumOf([](const ResourceEntry& e) { return e.Ready() ? 1 : 0; }));
 }
 
 int64_t ResourceGroup::TotalLength() const {
-  int64_t length = 0;
-  for (const ResourceEntry* entry : entries_) length += entry->info.Length;
-  return length;
+  return SumOf([](const ResourceEntry& e) { return e.info.Length; });
 }
 
 int64_t ResourceGroup::ReadyLength() const {
-  int64_t length = 0;
-  for (const ResourceEntry* entry : entries_) length += entry->Ready() ? entry->info.Length : 0;
-  return length;
+  return SumOf([](const ResourceEntry& e) { return e.Ready() ? e.info.Length : 0; });
 }
 
 int64_t ResourceGroup::TotalZipLength() const {
-  int64_t length = 0;
-  for (const ResourceEntry* entry : entries_) length += entry->info.ZipLength;
-  return length;
+  return SumOf([](const ResourceEntry& e) { return e.info.ZipLength; });
 }
 
 float ResourceGroup::Progress() const {

@@ -33,6 +33,9 @@ class ResourceGroup {
   const std::vector<const ResourceEntry*>& Entries() const { return entries_; }
 
  private:
+  template <class F>
+  int64_t SumOf(F valueOf) const;
+
   std::string name_;
   std::vector<const ResourceEntry*> entries_;
 };

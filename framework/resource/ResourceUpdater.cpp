@@ -272,7 +272,7 @@ void ResourceUpdater::UpdateResources(const std::string& groupName, UpdateResour
   for (const ResourceEntry* entry : group->Entries()) {
     if (entry->Ready()) continue;
     ++update_->active;
-    TryResource(*const_cast<ResourceEntry*>(entry));
+    TryResource(*byName_.at(entry->info.Name));
   }
 }
 

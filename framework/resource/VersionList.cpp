@@ -107,11 +107,4 @@ std::string VersionList::ToJson() const {
   return JsonHelper::Dump(root);
 }
 
-const VersionListResource* VersionList::Find(const std::string& name) const {
-  for (const VersionListResource& resource : Resources) {
-    if (resource.Name == name) return &resource;
-  }
-  return nullptr;
-}
-
 }  // namespace Framework

@@ -52,8 +52,6 @@ class VersionList {
   // length, a repeated name).
   static std::optional<VersionList> Parse(const std::string& text, std::string& error);
   std::string ToJson() const;
-
-  const VersionListResource* Find(const std::string& name) const;
 };
 
 }  // namespace Framework
