@@ -4,13 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
-
-class Texture;
 
 // A shader name with named float, colour and texture properties, and the
 // offset and scale of the main texture. Renderers share a material loaded by

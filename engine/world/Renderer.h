@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Texture.h"  // before Material.h, whose inline setters need it complete
 #include "engine/assets/Material.h"
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
