@@ -69,6 +69,18 @@ class WeightRandomUtility {
  public:
   static int WeightRandom(const std::vector<int>& weights) { return QZMath::WeightRandom(weights); }
   static int WeightRandom(const std::vector<float>& weights) { return QZMath::WeightRandom(weights); }
+  template <class T>
+  static int WeightRandom(const std::vector<T>& list, const std::function<int(const T&)>& weightOf) {
+    return QZMath::WeightRandom(list, weightOf);
+  }
+  template <class T>
+  static int WeightRandom(const std::vector<T>& list, const std::function<float(const T&)>& weightOf) {
+    return QZMath::WeightRandom(list, weightOf);
+  }
+  template <class T>
+  static int WeightRandomPI(const std::vector<T>& list, const std::function<int(const T&)>& weightOf) {
+    return QZMath::WeightRandomPI(list, weightOf);
+  }
 };
 
 }  // namespace QZ

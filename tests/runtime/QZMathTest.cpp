@@ -31,6 +31,23 @@ TEST(QZMathTest, WeightRandomAndTableRuleSideBySide) {
   Engine::Random::Reset(1);
 }
 
+// The element forms weigh every element of the list, by either kind of weight.
+TEST(QZMathTest, WeightedChoiceOverElements) {
+  struct Row {
+    int id;
+    float weight;
+  };
+  const std::vector<Row> rows{{1, 1.0f}, {2, 0.0f}, {3, 3.0f}};
+  const std::function<float(const Row&)> byFloat = [](const Row& r) { return r.weight; };
+  const std::function<int(const Row&)> byInt = [](const Row& r) { return static_cast<int>(r.weight); };
+  Engine::Random::ForceNext({3.5});
+  EXPECT_EQ(QZ::WeightRandomUtility::WeightRandom(rows, byFloat), 2);
+  Engine::Random::ForceNext({0.5});
+  EXPECT_EQ(QZ::WeightRandomUtility::WeightRandom(rows, byFloat), 0);
+  Engine::Random::ForceNext({1.0});
+  EXPECT_EQ(QZ::WeightRandomUtility::WeightRandomPI(rows, byInt), 2);
+}
+
 TEST(QZMathTest, ColourParsing) {
   struct Case {
     const char* text;
