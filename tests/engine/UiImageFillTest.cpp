@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/UIMesh.h"
 
@@ -117,6 +119,31 @@ TEST_F(UiImageFill, FillAmountIsClamped) {
   EXPECT_EQ(image->fillAmount(), 1.0f);
   image->SetFillAmount(-1.0f);
   EXPECT_EQ(image->fillAmount(), 0.0f);
+}
+
+TEST_F(UiImageFill, NativeSizeAspectAndSlicesFollowTheSprite) {
+  Engine::Texture texture(256, 128);
+  const auto sprite = Engine::Sprite::Create(&texture, {0, 0, 64, 32}, {0.5f, 0.5f}, 200.0f, {8, 8, 8, 8});
+  Image* image = MakeImage("Icon", MakeCanvas("C")->transform(), {0, 0}, {200, 200});
+  image->SetSprite(sprite.get());
+
+  // 200 sprite pixels per unit over the canvas's 100: half the pixel size.
+  image->SetNativeSize();
+  EXPECT_EQ(image->rectTransform()->sizeDelta(), Vector2(32, 16));
+
+  image->rectTransform()->SetSizeDelta({200, 200});
+  image->SetPreserveAspect(true);
+  Engine::UIMesh mesh = MeshOf(*image);
+  EXPECT_EQ(mesh.vertices[0].position, Vector2(-100, -50));
+  EXPECT_EQ(mesh.vertices[2].position, Vector2(100, 50));
+  EXPECT_FLOAT_EQ(mesh.vertices[2].uv.x, 0.25f);
+
+  image->SetType(Image::Type::Sliced);
+  mesh = MeshOf(*image);
+  EXPECT_EQ(mesh.triangleCount(), 18);
+  EXPECT_EQ(mesh.vertices[2].position, Vector2(-96, -96));  // the corner slice keeps 8 px / 2
+  image->SetFillCenter(false);
+  EXPECT_EQ(MeshOf(*image).triangleCount(), 16);
 }
 
 }  // namespace
