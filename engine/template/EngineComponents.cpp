@@ -2,12 +2,14 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "engine/world/RegisterWorldComponents.h"
 
 namespace Engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterSceneComponents(registry);
+  RegisterUiComponents(registry);
   RegisterWorldComponents(registry);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -50,7 +49,6 @@ class UiTemplateTest : public AssetTesting::AssetTest {
  protected:
   void SetUp() override {
     AssetTest::SetUp();
-    RegisterUiComponents(ComponentRegistry::Instance());
     WriteAtlas("Common_UIAtlas", R"([{"name": "ring", "rect": [0, 0, 32, 32]},
                                      {"name": "button", "rect": [32, 0, 32, 16]}])");
   }

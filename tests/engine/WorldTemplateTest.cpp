@@ -9,7 +9,6 @@
 #include "engine/world/Animator.h"
 #include "engine/world/Collider2D.h"
 #include "engine/world/ParticleSystem.h"
-#include "engine/world/RegisterWorldComponents.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -45,7 +44,6 @@ class WorldTemplateTest : public AssetTesting::AssetTest {
  protected:
   void SetUp() override {
     AssetTest::SetUp();
-    RegisterWorldComponents(ComponentRegistry::Instance());
     WriteAtlas("Common_BoxAtlas", R"([{"name": "closed", "rect": [0, 0, 32, 32]},
                                       {"name": "open", "rect": [32, 0, 32, 32]}])");
   }
