@@ -10,8 +10,9 @@ namespace Framework {
 // (UIFormLogic::OnDepthChanged).
 class UISorting {
  public:
-  // Adds delta to the own sorting order of every canvas on root and below it,
-  // inactive ones included, so nested canvases keep their authored offsets.
+  // Adds delta to the own sorting order of every canvas and every renderer
+  // (sprites, particles, skeletons) on root and below it, inactive ones
+  // included, so nested ones keep their authored offsets from the form.
   static void ShiftSortingOrders(Engine::GameObject& root, int delta);
 };
 

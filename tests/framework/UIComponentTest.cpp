@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/world/SpriteRenderer.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/event/EventComponent.h"
@@ -267,40 +268,45 @@ TEST_F(UIComponentTest, GroupDepthOrdersGroupCanvasesAndFormsInsideTheirBand) {
   EXPECT_EQ(groupOrder("Default"), 5000);
   EXPECT_EQ(groupOrder("High"), 10000);
 
-  // Form canvas authored at 3 with a nested canvas at 8.
+  // Form canvas authored at 3 with a nested canvas at 8 and an inactive
+  // sprite at 4.
   for (const char* asset : {"UI/A", "UI/B"}) {
     Engine::GameObject* root = AddPrototype(asset, asset)->gameObject();
     root->AddComponent<Engine::Canvas>()->SetSortingOrder(3);
     Engine::GameObject::CreateUI("Inner", root->transform())->AddComponent<Engine::Canvas>()->SetSortingOrder(8);
+    Engine::GameObject* effect = Engine::GameObject::Create("Effect", root->transform());
+    effect->AddComponent<Engine::SpriteRenderer>()->SetSortingOrder(4);
+    effect->SetActive(false);
   }
   auto orders = [](UIForm* form) {
     std::vector<int> found;
     for (auto* canvas : form->Handle()->GetComponentsInChildren<Engine::Canvas>(true)) {
       found.push_back(canvas->ownSortingOrder());
     }
+    found.push_back(form->Handle()->GetComponentInChildren<Engine::SpriteRenderer>(true)->sortingOrder());
     return found;
   };
   UIForm* a = Open("UI/A", false, "High");
   EXPECT_EQ(a->DepthInUIGroup(), 1);
-  EXPECT_EQ(orders(a), (std::vector<int>{10103, 10108}));
+  EXPECT_EQ(orders(a), (std::vector<int>{10103, 10108, 10104}));
   UIForm* b = Open("UI/B", false, "High");
-  EXPECT_EQ(orders(b), (std::vector<int>{10203, 10208}));
-  EXPECT_EQ(orders(a), (std::vector<int>{10103, 10108}));
+  EXPECT_EQ(orders(b), (std::vector<int>{10203, 10208, 10204}));
+  EXPECT_EQ(orders(a), (std::vector<int>{10103, 10108, 10104}));
   EXPECT_EQ(b->Handle()->transform()->GetSiblingIndex(), 1) << "the top form is drawn last";
 
   ui->RefocusUIForm(a);
-  EXPECT_EQ(orders(a), (std::vector<int>{10203, 10208}));
-  EXPECT_EQ(orders(b), (std::vector<int>{10103, 10108}));
+  EXPECT_EQ(orders(a), (std::vector<int>{10203, 10208, 10204}));
+  EXPECT_EQ(orders(b), (std::vector<int>{10103, 10108, 10104}));
   EXPECT_EQ(a->Handle()->transform()->GetSiblingIndex(), 1);
 
   ui->GetUIGroup("High")->SetDepth(3);
   EXPECT_EQ(groupOrder("High"), 15000);
-  EXPECT_EQ(orders(a), (std::vector<int>{15203, 15208}));
+  EXPECT_EQ(orders(a), (std::vector<int>{15203, 15208, 15204}));
 
   ui->CloseUIForm(a);
   ui->CloseUIForm(b);
   b = Open("UI/B", false, "High");
-  EXPECT_EQ(orders(b), (std::vector<int>{15103, 15108})) << "a pooled form finds its place again";
+  EXPECT_EQ(orders(b), (std::vector<int>{15103, 15108, 15104})) << "a pooled form finds its place again";
 }
 
 TEST_F(UIComponentTest, OpenFailuresAreReportedWithTheirReason) {
