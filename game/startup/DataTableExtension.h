@@ -1,0 +1,34 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+namespace Framework {
+class DataTableComponent;
+}
+
+namespace QZ::Main {
+
+// Loads content tables by name into the framework's data-table component.
+class DataTableExtension {
+ public:
+  static constexpr const char* DataRowClassPrefixName = "QZ.Main.QZ";
+  static constexpr char DataSplitSeparators = '\t';
+  static constexpr char DataTrimSeparators = '"';
+  static constexpr int kLoadPriority = 100;
+
+  // `dataTableName` is a table name, optionally followed by "_" and a table
+  // variant name; `dataTableAssetName` the full asset path of the file (a
+  // path ending in ".bytes" is read as a binary table, any other as text).
+  // Creates the table of the name's row class and reads the asset on a later
+  // frame, ending with LoadDataTableSuccessEventArgs or
+  // LoadDataTableFailureEventArgs carrying `userData`. A table whose rows
+  // parse but do not pass its table checks (too few rows for its readers,
+  // a per-strategy list shorter than a strategy's position) fails too and
+  // keeps no rows. A name that is empty, has two "_" or names no row class
+  // logs a warning and creates nothing.
+  static void LoadDataTable(Framework::DataTableComponent& dataTableComponent, const std::string& dataTableName,
+                            const std::string& dataTableAssetName, std::any userData = {});
+};
+
+}  // namespace QZ::Main
