@@ -4,65 +4,20 @@
 
 #include "engine/scene/Destroy.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Loop.h"
-#include "engine/template/TemplateAsset.h"
-#include "engine/template/TemplateBuilder.h"
 #include "engine/time/Time.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/base/Log.h"
-#include "framework/entity/EntityInstanceObject.h"
 #include "framework/entity/EntityLogic.h"
 #include "framework/entity/HideEntityCompleteEventArgs.h"
 #include "framework/entity/ShowEntityFailureEventArgs.h"
 #include "framework/entity/ShowEntitySuccessEventArgs.h"
-#include "framework/event/EventComponent.h"
 #include "framework/pool/ObjectPoolManager.h"
-#include "framework/resource/ResourceComponent.h"
+#include "framework/ui/InstanceAssets.h"
+#include "framework/webrequest/FireEvent.h"
 
 namespace Framework {
-
-namespace {
-
-Engine::GameObject* InstantiateAsset(Engine::Object* asset, Engine::Transform* parent) {
-  if (auto* templateAsset = dynamic_cast<Engine::TemplateAsset*>(asset)) {
-    return Engine::TemplateBuilder::Instantiate(*templateAsset, parent);
-  }
-  if (auto* prototype = dynamic_cast<Engine::GameObject*>(asset)) return Engine::Instantiate(*prototype, parent);
-  return nullptr;
-}
-
-// The default loader: the resource component. The instance is built inside
-// the success callback, so the template's hold is given back right after.
-void LoadFromResources(const std::string& assetName, int priority, std::function<void(Engine::Object*)> onSuccess,
-                       std::function<void(const std::string&)> onFailure) {
-  auto* resource = FrameworkEntry::GetComponent<ResourceComponent>();
-  if (!resource) {
-    Engine::Loop::AtEndOfFrame([onFailure] { onFailure("Resource component is missing."); });
-    return;
-  }
-  LoadAssetCallbacks callbacks;
-  callbacks.LoadAssetSuccessCallback = [resource, onSuccess](const std::string&, Engine::Object* asset, float,
-                                                             const std::any&) {
-    onSuccess(asset);
-    resource->UnloadAsset(asset);
-  };
-  callbacks.LoadAssetFailureCallback = [onFailure](const std::string&, LoadResourceStatus, const std::string& error,
-                                                   const std::any&) { onFailure(error); };
-  resource->LoadAsset(assetName, priority, callbacks);
-}
-
-void Fire(const void* sender, GameEventArgs* e) {
-  if (auto* events = FrameworkEntry::GetComponent<EventComponent>()) {
-    events->Fire(sender, e);
-  } else {
-    ReferencePool::Release(e);
-  }
-}
-
-}  // namespace
 
 EntityComponent::EntityComponent(Engine::Transform* instanceRootParent) : FrameworkComponent(kPriority) {
   Engine::GameObject* root = Engine::GameObject::Create(kInstanceRootName, instanceRootParent);
@@ -108,7 +63,7 @@ bool EntityComponent::AddEntityGroup(const std::string& entityGroupName, float i
   options.capacity = instanceCapacity;
   options.expireTime = instanceExpireTime;
   options.priority = instancePriority;
-  pools->CreateSingleSpawnObjectPool<EntityInstanceObject>(options);
+  pools->CreateSingleSpawnObjectPool<InstanceObject>(options);
   Engine::GameObject* root = Engine::GameObject::Create("Entity Group - " + entityGroupName, InstanceRoot());
   groups_.push_back(std::unique_ptr<EntityGroup>(new EntityGroup(entityGroupName, std::move(options), *root)));
   return true;
@@ -146,30 +101,19 @@ void EntityComponent::ShowEntity(int entityId, const EntityLogicType& entityLogi
 
 Engine::GameObject* EntityComponent::SpawnInstance(EntityGroup& group, const std::string& assetName) {
   auto* pool = group.InstancePool();
-  if (!pool) return nullptr;
-  while (EntityInstanceObject* pooled = pool->Spawn(assetName)) {
-    if (Engine::GameObject* instance = pooled->Instance()) return instance;
-    // Destroyed from outside while it waited: drop it and look again.
-    void* target = pooled->Target();
-    pool->Unspawn(target);
-    pool->ReleaseObject(target);
-  }
-  return nullptr;
+  return pool ? InstanceAssets::Spawn(*pool, assetName) : nullptr;
 }
 
 void EntityComponent::LoadAsset(int entityId, const std::string& assetName, int priority) {
   std::weak_ptr<const bool> alive = alive_;
-  auto onSuccess = [this, alive, entityId](Engine::Object* asset) {
-    if (!alive.expired()) OnAssetLoaded(entityId, asset);
-  };
-  auto onFailure = [this, alive, entityId](const std::string& errorMessage) {
-    if (!alive.expired()) OnAssetFailed(entityId, errorMessage);
-  };
-  if (loader_) {
-    loader_(assetName, priority, std::move(onSuccess), std::move(onFailure));
-  } else {
-    LoadFromResources(assetName, priority, std::move(onSuccess), std::move(onFailure));
-  }
+  InstanceAssets::Load(
+      loader_, assetName, priority,
+      [this, alive, entityId](Engine::Object* asset) {
+        if (!alive.expired()) OnAssetLoaded(entityId, asset);
+      },
+      [this, alive, entityId](const std::string& errorMessage) {
+        if (!alive.expired()) OnAssetFailed(entityId, errorMessage);
+      });
 }
 
 void EntityComponent::OnAssetLoaded(int entityId, Engine::Object* asset) {
@@ -180,12 +124,12 @@ void EntityComponent::OnAssetLoaded(int entityId, Engine::Object* asset) {
 
   EntityGroup* group = GetEntityGroup(request.groupName);
   auto* pool = group ? group->InstancePool() : nullptr;
-  Engine::GameObject* instance = pool ? InstantiateAsset(asset, group->Root()) : nullptr;
+  Engine::GameObject* instance = pool ? InstanceAssets::Instantiate(asset, group->Root()) : nullptr;
   if (!instance) {
     ReportShowFailure(entityId, request, "Can not make an instance of entity asset '" + request.assetName + "'.");
     return;
   }
-  pool->Register(std::make_unique<EntityInstanceObject>(request.assetName, *instance), true);
+  pool->Register(std::make_unique<InstanceObject>(request.assetName, *instance), true);
   ShowInstance(entityId, request, *group, *instance, true, Engine::Time::realtimeSinceStartup() - request.startTime);
 }
 
@@ -213,13 +157,13 @@ void EntityComponent::ShowInstance(int entityId, const LoadingEntity& request, E
   group.AddEntity(*entity);
   entity->OnShow(request.userData);
 
-  auto* e = ShowEntitySuccessEventArgs::Acquire();
-  e->EntityId = entityId;
-  e->EntityLogicType = request.logicType;
-  e->Entity = entity;
-  e->Duration = duration;
-  e->UserData = request.userData;
-  Fire(this, e);
+  FireEvent<ShowEntitySuccessEventArgs>(this, [&](ShowEntitySuccessEventArgs& e) {
+    e.EntityId = entityId;
+    e.EntityLogicType = request.logicType;
+    e.Entity = entity;
+    e.Duration = duration;
+    e.UserData = request.userData;
+  });
 
   if (entity->pendingHide_) {
     std::any hideData = std::move(*entity->pendingHide_);
@@ -231,14 +175,14 @@ void EntityComponent::ShowInstance(int entityId, const LoadingEntity& request, E
 void EntityComponent::ReportShowFailure(int entityId, const LoadingEntity& request, const std::string& errorMessage) {
   Log::Warning("Show entity failure, entity id '" + std::to_string(entityId) + "', asset name '" + request.assetName +
                "', entity group name '" + request.groupName + "', error message '" + errorMessage + "'.");
-  auto* e = ShowEntityFailureEventArgs::Acquire();
-  e->EntityId = entityId;
-  e->EntityLogicType = request.logicType;
-  e->EntityAssetName = request.assetName;
-  e->EntityGroupName = request.groupName;
-  e->ErrorMessage = errorMessage;
-  e->UserData = request.userData;
-  Fire(this, e);
+  FireEvent<ShowEntityFailureEventArgs>(this, [&](ShowEntityFailureEventArgs& e) {
+    e.EntityId = entityId;
+    e.EntityLogicType = request.logicType;
+    e.EntityAssetName = request.assetName;
+    e.EntityGroupName = request.groupName;
+    e.ErrorMessage = errorMessage;
+    e.UserData = request.userData;
+  });
 }
 
 // --- hiding ---
@@ -271,12 +215,12 @@ void EntityComponent::HideShown(Entity& entity, bool isShutdown, const std::any&
   entity.state_ = Entity::State::Hidden;
 
   if (!isShutdown) {
-    auto* e = HideEntityCompleteEventArgs::Acquire();
-    e->EntityId = entity.Id();
-    e->EntityAssetName = entity.EntityAssetName();
-    e->EntityGroupName = group->Name();
-    e->UserData = userData;
-    Fire(this, e);
+    FireEvent<HideEntityCompleteEventArgs>(this, [&](HideEntityCompleteEventArgs& e) {
+      e.EntityId = entity.Id();
+      e.EntityAssetName = entity.EntityAssetName();
+      e.EntityGroupName = group->Name();
+      e.UserData = userData;
+    });
   }
 
   entity.OnRecycle();

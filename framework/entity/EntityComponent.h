@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "framework/entity/Entity.h"
 #include "framework/entity/EntityGroup.h"
 #include "framework/entity/EntityLogicType.h"
+#include "framework/ui/InstanceAssets.h"
 
 namespace Engine {
 class GameObject;
@@ -40,12 +40,7 @@ class EntityComponent : public FrameworkComponent {
   static constexpr int kPriority = 25;
   static constexpr const char* kInstanceRootName = "Entity Instances";
 
-  // Loads an asset and answers exactly once, on a later frame. The asset (a
-  // template, Engine::TemplateAsset, or a live object to copy) is only used
-  // inside onSuccess; the loader may free it when onSuccess returns.
-  using AssetLoader = std::function<void(const std::string& assetName, int priority,
-                                         std::function<void(Engine::Object* asset)> onSuccess,
-                                         std::function<void(const std::string& errorMessage)> onFailure)>;
+  using AssetLoader = InstanceAssets::Loader;
 
   // The instance root is made under `instanceRootParent`; without one it is a
   // root object that survives scene switches.

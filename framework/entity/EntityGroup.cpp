@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/entity/Entity.h"
-#include "framework/entity/EntityInstanceObject.h"
+#include "framework/ui/InstanceObject.h"
 #include "framework/pool/ObjectPoolManager.h"
 
 namespace Framework {
@@ -16,7 +16,7 @@ EntityGroup::EntityGroup(std::string name, ObjectPoolOptions options, Engine::Ga
 
 EntityGroup::~EntityGroup() {
   if (auto* pools = FrameworkEntry::GetComponent<ObjectPoolManager>()) {
-    pools->DestroyObjectPool<EntityInstanceObject>(options_.name);
+    pools->DestroyObjectPool<InstanceObject>(options_.name);
   }
   Engine::Destroy(root_);
 }
@@ -26,9 +26,9 @@ Engine::Transform* EntityGroup::Root() const {
   return root ? root->transform() : nullptr;
 }
 
-ObjectPool<EntityInstanceObject>* EntityGroup::InstancePool() const {
+ObjectPool<InstanceObject>* EntityGroup::InstancePool() const {
   auto* pools = FrameworkEntry::GetComponent<ObjectPoolManager>();
-  return pools ? pools->GetObjectPool<EntityInstanceObject>(options_.name) : nullptr;
+  return pools ? pools->GetObjectPool<InstanceObject>(options_.name) : nullptr;
 }
 
 void EntityGroup::SetInstanceAutoReleaseInterval(float seconds) {

@@ -14,7 +14,7 @@ class Transform;
 namespace Framework {
 
 class Entity;
-class EntityInstanceObject;
+class InstanceObject;
 
 // A named set of entities with its own pool of entity objects. Shown
 // entities are listed in the order they were shown; their objects live under
@@ -54,7 +54,7 @@ class EntityGroup {
 
   EntityGroup(std::string name, ObjectPoolOptions options, Engine::GameObject& root);
 
-  ObjectPool<EntityInstanceObject>* InstancePool() const;
+  ObjectPool<InstanceObject>* InstancePool() const;
   void AddEntity(Entity& entity);
   void RemoveEntity(const Entity& entity);
 

@@ -4,12 +4,8 @@
 
 #include "engine/scene/Destroy.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Loop.h"
-#include "engine/template/TemplateAsset.h"
-#include "engine/template/TemplateBuilder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,14 +13,13 @@
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/base/Log.h"
-#include "framework/event/EventComponent.h"
 #include "framework/pool/ObjectPoolManager.h"
-#include "framework/resource/ResourceComponent.h"
 #include "framework/ui/DefaultUIGroupHelper.h"
+#include "framework/ui/InstanceAssets.h"
 #include "framework/ui/OpenUIFormFailureEventArgs.h"
 #include "framework/ui/OpenUIFormSuccessEventArgs.h"
-#include "framework/ui/UIFormInstanceObject.h"
 #include "framework/ui/UIFormLogic.h"
+#include "framework/webrequest/FireEvent.h"
 
 namespace Framework {
 
@@ -39,42 +34,6 @@ void Stretch(Engine::RectTransform& rect) {
   rect.SetAnchorMax({1.0f, 1.0f});
   rect.SetAnchoredPosition({0.0f, 0.0f});
   rect.SetSizeDelta({0.0f, 0.0f});
-}
-
-Engine::GameObject* InstantiateAsset(Engine::Object* asset, Engine::Transform* parent) {
-  if (auto* templateAsset = dynamic_cast<Engine::TemplateAsset*>(asset)) {
-    return Engine::TemplateBuilder::Instantiate(*templateAsset, parent);
-  }
-  if (auto* prototype = dynamic_cast<Engine::GameObject*>(asset)) return Engine::Instantiate(*prototype, parent);
-  return nullptr;
-}
-
-// The default loader: the resource component. The instance is built inside
-// the success callback, so the template's hold is given back right after.
-void LoadFromResources(const std::string& assetName, int priority, std::function<void(Engine::Object*)> onSuccess,
-                       std::function<void(const std::string&)> onFailure) {
-  auto* resource = FrameworkEntry::GetComponent<ResourceComponent>();
-  if (!resource) {
-    Engine::Loop::AtEndOfFrame([onFailure] { onFailure("Resource component is missing."); });
-    return;
-  }
-  LoadAssetCallbacks callbacks;
-  callbacks.LoadAssetSuccessCallback = [resource, onSuccess](const std::string&, Engine::Object* asset, float,
-                                                             const std::any&) {
-    onSuccess(asset);
-    resource->UnloadAsset(asset);
-  };
-  callbacks.LoadAssetFailureCallback = [onFailure](const std::string&, LoadResourceStatus, const std::string& error,
-                                                   const std::any&) { onFailure(error); };
-  resource->LoadAsset(assetName, priority, callbacks);
-}
-
-void Fire(const void* sender, GameEventArgs* e) {
-  if (auto* events = FrameworkEntry::GetComponent<EventComponent>()) {
-    events->Fire(sender, e);
-  } else {
-    ReferencePool::Release(e);
-  }
 }
 
 }  // namespace
@@ -123,24 +82,17 @@ void UIComponent::SetInstancePriority(int priority) {
   if (auto* pool = InstancePool()) pool->SetPriority(priority);
 }
 
-ObjectPool<UIFormInstanceObject>* UIComponent::InstancePool() {
+ObjectPool<InstanceObject>* UIComponent::InstancePool() {
   auto* pools = FrameworkEntry::GetComponent<ObjectPoolManager>();
   if (!pools) return nullptr;
-  if (auto* pool = pools->GetObjectPool<UIFormInstanceObject>(kInstancePoolName)) return pool;
-  return pools->CreateSingleSpawnObjectPool<UIFormInstanceObject>(poolOptions_);
+  if (auto* pool = pools->GetObjectPool<InstanceObject>(kInstancePoolName)) return pool;
+  return pools->CreateSingleSpawnObjectPool<InstanceObject>(poolOptions_);
 }
 
 Engine::GameObject* UIComponent::SpawnInstance(const std::string& assetName) {
   auto* pool = InstancePool();
   if (!pool) throw FrameworkException("The UI component needs the object pool manager.");
-  while (UIFormInstanceObject* pooled = pool->Spawn(assetName)) {
-    if (Engine::GameObject* instance = pooled->Instance()) return instance;
-    // Destroyed from outside while it waited: drop it and look again.
-    void* target = pooled->Target();
-    pool->Unspawn(target);
-    pool->ReleaseObject(target);
-  }
-  return nullptr;
+  return InstanceAssets::Spawn(*pool, assetName);
 }
 
 // --- groups ---
@@ -202,17 +154,14 @@ std::optional<int> UIComponent::TryOpenUIForm(const std::string& uiFormAssetName
 
 void UIComponent::LoadAsset(int serialId, const std::string& assetName, int priority) {
   std::weak_ptr<const bool> alive = alive_;
-  auto onSuccess = [this, alive, serialId](Engine::Object* asset) {
-    if (!alive.expired()) OnAssetLoaded(serialId, asset);
-  };
-  auto onFailure = [this, alive, serialId](const std::string& errorMessage) {
-    if (!alive.expired()) OnAssetFailed(serialId, errorMessage);
-  };
-  if (loader_) {
-    loader_(assetName, priority, std::move(onSuccess), std::move(onFailure));
-  } else {
-    LoadFromResources(assetName, priority, std::move(onSuccess), std::move(onFailure));
-  }
+  InstanceAssets::Load(
+      loader_, assetName, priority,
+      [this, alive, serialId](Engine::Object* asset) {
+        if (!alive.expired()) OnAssetLoaded(serialId, asset);
+      },
+      [this, alive, serialId](const std::string& errorMessage) {
+        if (!alive.expired()) OnAssetFailed(serialId, errorMessage);
+      });
 }
 
 void UIComponent::OnAssetLoaded(int serialId, Engine::Object* asset) {
@@ -222,13 +171,13 @@ void UIComponent::OnAssetLoaded(int serialId, Engine::Object* asset) {
   loading_.erase(it);
 
   UIGroup* group = GetUIGroup(loading.groupName);
-  Engine::GameObject* instance = group ? InstantiateAsset(asset, group->Root()) : nullptr;
+  Engine::GameObject* instance = group ? InstanceAssets::Instantiate(asset, group->Root()) : nullptr;
   auto* pool = InstancePool();
   if (!instance || !pool) {
     ReportOpenFailure(serialId, loading, "Can not make an instance of UI form asset '" + loading.assetName + "'.");
     return;
   }
-  pool->Register(std::make_unique<UIFormInstanceObject>(loading.assetName, *instance), true);
+  pool->Register(std::make_unique<InstanceObject>(loading.assetName, *instance), true);
   OpenInstance(serialId, loading.assetName, *group, *instance, loading.pauseCoveredUIForm, true,
                Engine::Time::realtimeSinceStartup() - loading.startTime, loading.userData);
 }
@@ -261,12 +210,12 @@ void UIComponent::OpenInstance(int serialId, const std::string& assetName, UIGro
   form->OnOpen(userData);
   group.Refresh();
 
-  auto* e = OpenUIFormSuccessEventArgs::Acquire();
-  e->SerialId = serialId;
-  e->UIForm = form;
-  e->Duration = duration;
-  e->UserData = userData;
-  Fire(this, e);
+  FireEvent<OpenUIFormSuccessEventArgs>(this, [&](OpenUIFormSuccessEventArgs& e) {
+    e.SerialId = serialId;
+    e.UIForm = form;
+    e.Duration = duration;
+    e.UserData = userData;
+  });
 
   if (form->pendingClose_) {
     std::any closeData = std::move(*form->pendingClose_);
@@ -278,14 +227,14 @@ void UIComponent::OpenInstance(int serialId, const std::string& assetName, UIGro
 void UIComponent::ReportOpenFailure(int serialId, const LoadingUIForm& loading, const std::string& errorMessage) {
   Log::Warning("Open UI form failure, asset name '" + loading.assetName + "', UI group name '" + loading.groupName +
                "', error message '" + errorMessage + "'.");
-  auto* e = OpenUIFormFailureEventArgs::Acquire();
-  e->SerialId = serialId;
-  e->UIFormAssetName = loading.assetName;
-  e->UIGroupName = loading.groupName;
-  e->PauseCoveredUIForm = loading.pauseCoveredUIForm;
-  e->ErrorMessage = errorMessage;
-  e->UserData = loading.userData;
-  Fire(this, e);
+  FireEvent<OpenUIFormFailureEventArgs>(this, [&](OpenUIFormFailureEventArgs& e) {
+    e.SerialId = serialId;
+    e.UIFormAssetName = loading.assetName;
+    e.UIGroupName = loading.groupName;
+    e.PauseCoveredUIForm = loading.pauseCoveredUIForm;
+    e.ErrorMessage = errorMessage;
+    e.UserData = loading.userData;
+  });
 }
 
 // --- closing ---
@@ -400,7 +349,7 @@ void UIComponent::Shutdown() {
   loading_.clear();
   groups_.clear();
   if (auto* pools = FrameworkEntry::GetComponent<ObjectPoolManager>()) {
-    pools->DestroyObjectPool<UIFormInstanceObject>(kInstancePoolName);
+    pools->DestroyObjectPool<InstanceObject>(kInstancePoolName);
   }
   Engine::Destroy(instanceRoot_);
 }

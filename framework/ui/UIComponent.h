@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "framework/base/FrameworkComponent.h"
 #include "framework/pool/ObjectPoolBase.h"
+#include "framework/ui/InstanceAssets.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
 
@@ -21,7 +22,6 @@ class Transform;
 
 namespace Framework {
 
-class UIFormInstanceObject;
 class UIGroupHelperBase;
 
 // The UI forms: named groups with a depth, forms opened by asset name into a
@@ -47,12 +47,7 @@ class UIComponent : public FrameworkComponent {
   static constexpr const char* kInstanceRootName = "UI Form Instances";
   static constexpr const char* kInstancePoolName = "UI Instance Pool";
 
-  // Loads an asset and answers exactly once, on a later frame. The asset (a
-  // template, Engine::TemplateAsset, or a live object to copy) is only used
-  // inside onSuccess; the loader may free it when onSuccess returns.
-  using AssetLoader = std::function<void(const std::string& assetName, int priority,
-                                         std::function<void(Engine::Object* asset)> onSuccess,
-                                         std::function<void(const std::string& errorMessage)> onFailure)>;
+  using AssetLoader = InstanceAssets::Loader;
   // Adds the helper of a new group to the group's root object.
   using UIGroupHelperFactory = std::function<UIGroupHelperBase*(Engine::GameObject& groupRoot)>;
 
@@ -142,7 +137,7 @@ class UIComponent : public FrameworkComponent {
     float startTime = 0.0f;
   };
 
-  ObjectPool<UIFormInstanceObject>* InstancePool();
+  ObjectPool<InstanceObject>* InstancePool();
   // A free pooled object of the asset, or null.
   Engine::GameObject* SpawnInstance(const std::string& assetName);
   void LoadAsset(int serialId, const std::string& assetName, int priority);
