@@ -1,6 +1,6 @@
 #include "framework/entity/EntityComponent.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/scene/Destroy.h"
 #include "engine/scene/GameObject.h"
