@@ -121,23 +121,29 @@ TEST_F(TableLoadTest, BadNamesWarnAndCreateNothing) {
 }
 
 // Tables whose rows parse but that their readers could not use fail at
-// load and keep no rows: fewer than 80 wheel slots, a per-strategy list
-// shorter than a strategy's position.
+// load and keep no rows: fewer than 80 wheel slots, a wheel whose rates
+// leave a gap, a per-strategy list shorter than a strategy's position.
 TEST_F(TableLoadTest, TablesTheirReadersCannotUseFail) {
   std::string wheel;
   for (int id = 1; id <= 79; ++id) wheel += "\t" + std::to_string(id) + "\tnote\tcash\t5,3,1\tCommon_iconAtlas/qian4\t0.125\tSlot\t0\n";
   Load("TurntableInfo", Write("Txt/TurntableInfo.txt", wheel));
+  // 80 slots, but the second wheel's rates add up to 0.9.
+  std::string gap = wheel + "\t80\tnote\tcash\t5,3,1\ticon\t0.125\tSlot\t0\n";
+  const std::string ninth = "\n\t9\tnote\tcash\t5,3,1\tCommon_iconAtlas/qian4\t0.125";
+  gap.replace(gap.find(ninth), ninth.size(), "\n\t9\tnote\tcash\t5,3,1\tCommon_iconAtlas/qian4\t0.025");
+  Load("TurntableInfo_Gap", Write("Txt/TurntableGap.txt", gap));
   Load("LocalAssetInfo", Write("Txt/LocalAssetInfo.txt", "\t1\t红包\t0.01|0.02\n"));
   Load("LocalStrategyInfo", Write("Txt/LocalStrategyInfo.txt", "\t1\tnote\t100\t1\n\t2\tnote\t200\t2\n"));
   Step(3);
 
-  ASSERT_EQ(answers.size(), 3u);
+  ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(answers[0].find("fail QZ::Main::QZTurntableInfo"), 0u) << answers[0];
   EXPECT_NE(answers[0].find("has 79 rows, its readers need at least 80"), std::string::npos) << answers[0];
-  EXPECT_EQ(answers[1], "ok QZ::Main::QZLocalAssetInfo LocalAssetInfo");
-  EXPECT_NE(answers[2].find("LocalAssetInfo row 1: ExchangeRate has 2 elements, LocalStrategyInfo names position 2"),
+  EXPECT_NE(answers[1].find("the rates of rows 8 to 15 add up to 0.9"), std::string::npos) << answers[1];
+  EXPECT_EQ(answers[2], "ok QZ::Main::QZLocalAssetInfo LocalAssetInfo");
+  EXPECT_NE(answers[3].find("LocalAssetInfo row 1: ExchangeRate has 2 elements, LocalStrategyInfo names position 2"),
             std::string::npos)
-      << answers[2];
+      << answers[3];
   EXPECT_EQ(tables->GetDataTable<QZTurntableInfo>()->Count(), 0);
   EXPECT_EQ(tables->GetDataTable<QZLocalStrategyInfo>()->Count(), 0);
 }

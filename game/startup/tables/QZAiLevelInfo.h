@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "framework/datatable/DataTable.h"
 #include "game/startup/tables/QZTableRow.h"
+#include "game/startup/tables/WeightSums.h"
 
 namespace QZ::Main {
 
@@ -22,6 +26,15 @@ class QZAiLevelInfo final : public QZTableRow<QZAiLevelInfo> {
                         Column("OnlineProbability", &QZAiLevelInfo::OnlineProbability),
                         Column("LocalProbability", &QZAiLevelInfo::LocalProbability),
                         Column("Level", &QZAiLevelInfo::Level));
+  }
+
+  // Both probability columns add up to 1.
+  static std::optional<std::string> CheckTable(const Framework::DataTable<QZAiLevelInfo>& table) {
+    const auto rows = table.GetAllDataRows();
+    if (auto error = WeightSums::AddUpToOne(rows, 0, rows.size(), &QZAiLevelInfo::OnlineProbability, "OnlineProbability")) {
+      return error;
+    }
+    return WeightSums::AddUpToOne(rows, 0, rows.size(), &QZAiLevelInfo::LocalProbability, "LocalProbability");
   }
 
   // The level drawn by r (TableDraw) over the rows in file order; -1 when r

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "framework/datatable/DataTable.h"
 #include "game/startup/tables/QZTableRow.h"
+#include "game/startup/tables/WeightSums.h"
 
 namespace QZ::Main {
 
@@ -19,6 +24,11 @@ class QZChessFinishRewardInfo final : public QZTableRow<QZChessFinishRewardInfo>
     return TableColumns(Skipped(), Column("Probability", &QZChessFinishRewardInfo::Probability),
                         Column("OffsetX", &QZChessFinishRewardInfo::OffsetX),
                         Column("Times", &QZChessFinishRewardInfo::Times));
+  }
+
+  static std::optional<std::string> CheckTable(const Framework::DataTable<QZChessFinishRewardInfo>& table) {
+    const auto rows = table.GetAllDataRows();
+    return WeightSums::AddUpToOne(rows, 0, rows.size(), &QZChessFinishRewardInfo::Probability, "Probability");
   }
 };
 

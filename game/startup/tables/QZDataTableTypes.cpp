@@ -39,7 +39,11 @@ std::optional<std::string> CheckTable(const Framework::DataTableBase& base, cons
              std::to_string(Row::kMinRows);
     }
   }
-  if constexpr (requires { Row::CheckTable(tables); }) return Row::CheckTable(tables);
+  if constexpr (requires { Row::CheckTable(tables); }) {
+    return Row::CheckTable(tables);
+  } else if constexpr (requires { Row::CheckTable(static_cast<const Framework::DataTable<Row>&>(base)); }) {
+    return Row::CheckTable(static_cast<const Framework::DataTable<Row>&>(base));
+  }
   return std::nullopt;
 }
 

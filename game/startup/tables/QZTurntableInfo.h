@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/datatable/DataTable.h"
 #include "game/startup/tables/CountryLists.h"
+#include "game/startup/tables/WeightSums.h"
 #include "game/startup/tables/QZTableRow.h"
 
 namespace QZ::Main {
@@ -31,6 +34,19 @@ class QZTurntableInfo final : public QZTableRow<QZTurntableInfo> {
   }
 
   void Validate() const { CountryLists::RequireOnePerCountry(PrizeAmount, "PrizeAmount"); }
+
+  // The eight rates of every wheel add up to 1.
+  static std::optional<std::string> CheckTable(const Framework::DataTable<QZTurntableInfo>& table) {
+    const auto rows = table.GetAllDataRows();
+    for (size_t first = 0; first + kSlotsPerWheel <= rows.size(); first += kSlotsPerWheel) {
+      const std::string wheel = "the rates of rows " + std::to_string(first) + " to " +
+                                std::to_string(first + kSlotsPerWheel - 1);
+      if (auto error = WeightSums::AddUpToOne(rows, first, kSlotsPerWheel, &QZTurntableInfo::Rate, wheel.c_str())) {
+        return error;
+      }
+    }
+    return std::nullopt;
+  }
 
   int PrizeAmountOf(Country country) const { return CountryLists::UsaIndonesiaIndia(PrizeAmount, country); }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+namespace QZ::Main {
+
+// The game's forms by the id of their form-info row.
+enum class UIFormId : int32_t {
+  Undefined = 0,
+  LoginForm = 10000,
+  HomeForm = 10001,
+  GameForm = 10002,
+  SettingForm = 10003,
+  SignForm = 10004,
+  TeamSelectForm = 10005,
+  AssetEffectForm = 10006,
+  GetCashRecordForm = 10007,
+  MsgDialogForm = 10008,
+  QZConfirmForm = 10009,
+  GetCashForm = 10010,
+  LargeWithdrawalsForm = 10011,
+  GuideForm = 10012,
+  TurntableForm = 10013,
+  AssetReceiveForm = 10014,
+  AssetSelectForm = 10015,
+  PropReceiveForm = 10016,
+  PropGetForm = 10017,
+  SavePotForm = 10018,
+  PersonCenterForm = 10019,
+  MatchingForm = 10020,
+  LanauageSelectForm = 10022,
+  PersonCenterEditorForm = 10023,
+  PropUseForm = 10024,
+  BubbleForm = 10025,
+  FlyRdpForm = 10026,
+  TaskForm = 10027,
+  AchieveForm = 10028,
+  TreasureBoxForm = 10031,
+  ResultForm = 10032,
+  GetCashProgressTipForm = 10033,
+  LuckyForm = 10034,
+  PrizePoolForm = 10035,
+  LuckPlayForm = 10036,
+  LuckRuleForm = 10037,
+  PlayerInfoForm = 10038,
+  LevelUpForm = 10039,
+  GetCashUserInfoForm = 10040,
+  AssetProgressForm = 10041,
+  ReviewForm = 10042,
+  SlotMachinesForm = 10043,
+  ChessFinishRewardForm = 10044,
+  TreasureBoxOpenNowForm = 10045,
+  VictoryTipsForm = 10046,
+  GetCashGuideTipsForm = 10047,
+  AssetLostForm = 10048,
+  FastWithdrawalForm = 10049,
+  FastReceiveForm = 10050,
+  AdTestNativeForm = 10051,
+};
+
+}  // namespace QZ::Main
