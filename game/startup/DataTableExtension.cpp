@@ -14,7 +14,7 @@
 #include "framework/datatable/LoadDataTableSuccessEventArgs.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/utility/TextFormat.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 #include "game/startup/tables/QZDataTableTypes.h"
 
 namespace QZ::Main {

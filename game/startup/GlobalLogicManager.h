@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/timer/Timer.h"
+#include "game/startup/RunScopedInstance.h"
+
+namespace QZ::Main {
+
+// Whether the install is organic (the native flow) and the arming of the
+// flying red packet offer.
+class GlobalLogicManager : public RunScopedInstance<GlobalLogicManager> {
+ public:
+  static constexpr float kFlyRdpDelay = 60.0f;
+  static constexpr int kFlyRdpFormId = 10026;
+
+  bool IsNativeFlow() const;
+  // Called each time the lobby opens.
+  void Init() { InitFlyRdp(); }
+  // Arms the flying red packet 60 s ahead unless the install is organic or
+  // today's "FlyRdp" claims are used up. One offer is pending at a time: a
+  // call while one is armed keeps that one.
+  void InitFlyRdp();
+  bool IsFlyRdpArmed() const { return !flyRdpTimer.isDone(); }
+
+ protected:
+  GlobalLogicManager() = default;
+  void DoDestroy() override { flyRdpTimer.Cancel(); }
+
+ private:
+  void OpenFlyRdp();
+
+  Engine::Timer flyRdpTimer;
+};
+
+}  // namespace QZ::Main
