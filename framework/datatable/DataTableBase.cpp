@@ -16,7 +16,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/utility/BinaryReader.h"
 #include "framework/utility/TextFormat.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 
 namespace Framework {
 

@@ -10,7 +10,7 @@
 #include "framework/download/DownloadStartEventArgs.h"
 #include "framework/download/DownloadSuccessEventArgs.h"
 #include "framework/download/DownloadUpdateEventArgs.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 
 namespace Framework {
 

@@ -15,7 +15,7 @@
 #include "framework/entity/ShowEntitySuccessEventArgs.h"
 #include "framework/pool/ObjectPoolManager.h"
 #include "framework/ui/InstanceAssets.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 
 namespace Framework {
 

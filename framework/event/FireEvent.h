@@ -12,7 +12,7 @@ template <class T, class Fill>
 void FireEvent(const void* sender, Fill&& fill) {
   auto* hub = FrameworkEntry::GetComponent<EventComponent>();
   if (!hub) {
-    Log::Warning("Event component is missing; a network event was dropped.");
+    Log::Warning("Event component is missing; an event was dropped.");
     return;
   }
   T* e = T::Acquire();

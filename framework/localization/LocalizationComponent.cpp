@@ -11,7 +11,7 @@
 #include "framework/localization/LoadDictionaryFailureEventArgs.h"
 #include "framework/localization/LoadDictionarySuccessEventArgs.h"
 #include "framework/resource/ResourceComponent.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 
 namespace Framework {
 

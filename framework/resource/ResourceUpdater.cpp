@@ -24,7 +24,7 @@
 #include "framework/resource/ResourceUpdateStartEventArgs.h"
 #include "framework/resource/ResourceUpdateSuccessEventArgs.h"
 #include "framework/utility/JsonHelper.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 
 namespace Framework {
 

@@ -15,7 +15,7 @@
 #include "framework/scene/LoadSceneSuccessEventArgs.h"
 #include "framework/scene/LoadSceneUpdateEventArgs.h"
 #include "framework/scene/UnloadSceneSuccessEventArgs.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 
 namespace Framework {
 

@@ -10,7 +10,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/sound/PlaySoundFailureEventArgs.h"
 #include "framework/sound/PlaySoundSuccessEventArgs.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 
 namespace Framework {
 

@@ -19,7 +19,7 @@
 #include "framework/ui/OpenUIFormFailureEventArgs.h"
 #include "framework/ui/OpenUIFormSuccessEventArgs.h"
 #include "framework/ui/UIFormLogic.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 
 namespace Framework {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/base/FrameworkException.h"
-#include "framework/webrequest/FireEvent.h"
+#include "framework/event/FireEvent.h"
 #include "framework/webrequest/FormEncoding.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"
 #include "framework/webrequest/WebRequestStartEventArgs.h"
