@@ -191,8 +191,8 @@ std::unique_ptr<Object> LoadJsonAsset(const std::string& assetPath, const std::s
   return asset;
 }
 
-std::unique_ptr<Object> LoadFile(const std::string& assetPath, const std::string& contentPath, AssetKind kind) {
-  const std::string file = (fs::path(Application::contentPath()) / contentPath).string();
+std::unique_ptr<Object> LoadFile(const std::string& assetPath, const std::string& file, const std::string& contentPath,
+                                 AssetKind kind) {
   const std::string name = AssetName(contentPath);
   switch (kind) {
     case AssetKind::Template:
@@ -251,7 +251,7 @@ Object* LoadKind(const std::string& assetPath, AssetKind wanted) {
     LogLoadError(assetPath, "the file is not of the asked kind");
     return nullptr;
   }
-  std::unique_ptr<Object> asset = LoadFile(assetPath, contentPath, kind);
+  std::unique_ptr<Object> asset = LoadFile(assetPath, AssetDatabase::FilePath(contentPath), contentPath, kind);
   if (!asset) return nullptr;
   Object* raw = asset.get();
   state.assets[contentPath] = std::move(asset);
@@ -279,6 +279,16 @@ AssetKind AssetDatabase::Kind(const std::string& assetPath) {
 }
 
 Object* AssetDatabase::Load(const std::string& assetPath) { return LoadKind(assetPath, AssetKind::NotFound); }
+
+std::unique_ptr<Object> AssetDatabase::LoadFileAt(const std::string& file, const std::string& assetPath) {
+  const std::string contentPath = ContentPath(assetPath);
+  std::error_code ec;
+  if (contentPath.empty() || !fs::is_regular_file(file, ec)) {
+    LogLoadError(assetPath, "no such file: " + file);
+    return nullptr;
+  }
+  return LoadFile(assetPath, file, contentPath, KindOfEnding(file));
+}
 
 TemplateAsset* AssetDatabase::LoadTemplate(const std::string& assetPath) {
   const std::string contentPath = ContentPath(assetPath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -55,6 +56,12 @@ class AssetDatabase {
   static T* Load(const std::string& assetPath) {
     return dynamic_cast<T*>(Load(assetPath));
   }
+
+  // The file at `file` (outside the resource root: the resource updater's
+  // read-write folder) loaded as the asset `assetPath` would be, by the kind
+  // of its ending. Not cached: the caller owns it. Atlases loaded so are not
+  // registered with the atlas manager.
+  static std::unique_ptr<Object> LoadFileAt(const std::string& file, const std::string& assetPath);
 
   static TemplateAsset* LoadTemplate(const std::string& assetPath);
   static SpriteAtlas* LoadAtlas(const std::string& assetPath);

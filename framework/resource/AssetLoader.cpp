@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/core/SafeInvoke.h"
 #include "engine/time/Time.h"
 #include "framework/base/FrameworkException.h"
@@ -17,16 +16,6 @@ namespace {
 
 LoadResourceStatus StatusOf(HasAssetResult result) {
   return result == HasAssetResult::NotReady ? LoadResourceStatus::NotReady : LoadResourceStatus::NotExist;
-}
-
-// "Dictionaries/Default.xml" -> "Default"
-std::string AssetNameOf(const std::string& contentName) {
-  const std::string file = std::filesystem::path(contentName).filename().string();
-  return file.substr(0, file.find('.'));
-}
-
-bool IsTextKind(Engine::AssetKind kind) {
-  return kind == Engine::AssetKind::NotFound || kind == Engine::AssetKind::Text || kind == Engine::AssetKind::Binary;
 }
 
 }  // namespace
@@ -144,18 +133,11 @@ Engine::Object* AssetLoader::Acquire(const ResolvedAsset& resolved, LoadResource
   hold = Hold{};
   const std::string from = "' from '" + resolved.file.string() + "'.";
   if (readWrite) {
-    // Only text and bytes are read from the read-write folder; the engine's
-    // loaders of pictures, sounds and templates read the content folder.
-    if (!IsTextKind(Engine::AssetDatabase::Kind(resolved.contentName))) {
-      status = LoadResourceStatus::TypeError;
-      error = "Asset '" + resolved.contentName + "' can only be read as text from the read-write folder.";
-    } else if (std::optional<std::vector<uint8_t>> bytes = ResourceFile::ReadAll(resolved.file)) {
-      hold.owned = std::make_unique<Engine::TextAsset>(AssetNameOf(resolved.contentName),
-                                                       std::string(bytes->begin(), bytes->end()));
-      hold.asset = hold.owned.get();
-    } else {
+    hold.owned = Engine::AssetDatabase::LoadFileAt(resolved.file.string(), resolved.contentName);
+    hold.asset = hold.owned.get();
+    if (!hold.asset) {
       status = LoadResourceStatus::AssetError;
-      error = "Can not read asset '" + resolved.contentName + from;
+      error = "Can not load asset '" + resolved.contentName + from;
     }
   } else {
     hold.unloadFromDatabase = !Engine::AssetDatabase::IsLoaded(resolved.contentName);

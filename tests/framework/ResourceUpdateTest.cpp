@@ -11,6 +11,7 @@
 #include "ResourceTestSupport.h"
 #include "WebRequestTestServer.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/template/TemplateAsset.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/download/DownloadComponent.h"
 #include "framework/event/EventComponent.h"
@@ -173,8 +174,13 @@ class ResourceUpdateTest : public Testing::ResourceTest {
     std::string got = "<no answer>";
     LoadAssetCallbacks callbacks;
     callbacks.LoadAssetSuccessCallback = [&](const std::string&, Engine::Object* asset, float, const std::any&) {
-      const auto* text = dynamic_cast<Engine::TextAsset*>(asset);
-      got = text ? text->text() : "<not text>";
+      if (const auto* text = dynamic_cast<Engine::TextAsset*>(asset)) {
+        got = text->text();
+      } else if (const auto* form = dynamic_cast<Engine::TemplateAsset*>(asset)) {
+        got = "<template " + form->name() + ">";
+      } else {
+        got = "<not text>";
+      }
     };
     callbacks.LoadAssetFailureCallback = [&](const std::string&, LoadResourceStatus status, const std::string&,
                                              const std::any&) { got = ToString(status); };
@@ -264,6 +270,15 @@ TEST_F(ResourceUpdateTest, BaseAndMusicGroupsUpdateAndLoadFromTheReadWriteFolder
   EXPECT_FALSE(fs::exists(ReadWrite() / "Sounds/Theme Music.txt"));
   EXPECT_EQ(resource->GetResourceGroup("Music"), nullptr);
   EXPECT_EQ(UpdateGroup("Music"), true);  // a group the list no longer names has nothing to do
+}
+
+TEST_F(ResourceUpdateTest, DownloadedTemplateLoadsAsATemplate) {
+  Ship("UI/Tip.prefab.json", R"({"name": "Shipped"})");
+  ASSERT_EQ(UpdateList(PublishList(Publish({{"UI/Tip.prefab.json", {"Base"}, R"({"name": "Tip"})"}}))), "");
+  CheckResources();
+  EXPECT_EQ(UpdateGroup("Base"), true);
+  EXPECT_EQ(resource->HasAsset(kRoot + "UI/Tip.prefab.json"), HasAssetResult::AssetOnFileSystem);
+  EXPECT_EQ(Load("UI/Tip.prefab.json"), "<template Tip>");
 }
 
 TEST_F(ResourceUpdateTest, CorruptedResourceFailsAfterItsTriesAndLeavesNothing) {
