@@ -16,6 +16,7 @@
 #include "framework/utility/TextFormat.h"
 #include "framework/event/FireEvent.h"
 #include "game/startup/tables/QZDataTableTypes.h"
+#include "runtime/util/AssetUtility.h"
 
 namespace QZ::Main {
 namespace {
@@ -127,6 +128,13 @@ void DataTableExtension::LoadDataTable(Framework::DataTableComponent& dataTableC
     return;
   }
   Read(dataTableComponent, *table, *type, dataTableAssetName, std::move(userData));
+}
+
+void DataTableExtension::LoadDataTable(Framework::DataTableComponent& dataTableComponent,
+                                       const std::string& dataTableName, QZLoadType loadType, std::any userData) {
+  const std::string baseName = dataTableName.substr(0, dataTableName.find('_'));
+  LoadDataTable(dataTableComponent, dataTableName, AssetUtility::GetDataTableAsset(baseName, loadType),
+                std::move(userData));
 }
 
 }  // namespace QZ::Main

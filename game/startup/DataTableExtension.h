@@ -3,6 +3,8 @@
 #include <any>
 #include <string>
 
+#include "runtime/config/QZLoadType.h"
+
 namespace Framework {
 class DataTableComponent;
 }
@@ -29,6 +31,12 @@ class DataTableExtension {
   // logs a warning and creates nothing.
   static void LoadDataTable(Framework::DataTableComponent& dataTableComponent, const std::string& dataTableName,
                             const std::string& dataTableAssetName, std::any userData = {});
+  // The same with the table's file in the encoding a load type names
+  // (AssetUtility::GetDataTableAsset: the text file for Text, the
+  // compiled binary file otherwise), as the configuration's GetLoadType()
+  // gives it.
+  static void LoadDataTable(Framework::DataTableComponent& dataTableComponent, const std::string& dataTableName,
+                            QZLoadType loadType, std::any userData = {});
 };
 
 }  // namespace QZ::Main

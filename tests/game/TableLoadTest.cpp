@@ -102,6 +102,17 @@ TEST_F(TableLoadTest, LoadsByNameFromTextOrBinaryByTheAssetPath) {
   }
 }
 
+TEST_F(TableLoadTest, TheLoadTypeNamesTheFile) {
+  Write("Txt/StageInfo.txt", kStages);
+  Write("Bytes/StageInfo.bytes", Compiled("StageInfo", kStages.substr(0, kStages.find("\n\t1\tnote") + 1)));
+  DataTableExtension::LoadDataTable(*tables, "StageInfo", QZ::QZLoadType::Text, std::string("text"));
+  DataTableExtension::LoadDataTable(*tables, "StageInfo_B", QZ::QZLoadType::Bytes, std::string("bytes"));
+  Step(3);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(tables->GetDataTable<QZStageInfo>()->Count(), 2);
+  EXPECT_EQ(tables->GetDataTable<QZStageInfo>("B")->Count(), 1);  // the binary file holds one row
+}
+
 TEST_F(TableLoadTest, BadNamesWarnAndCreateNothing) {
   const std::string asset = Write("Txt/StageInfo.txt", kStages);
   Load("", asset);
