@@ -1,0 +1,30 @@
+# cmake -DPROGRAM=<generator> -DARGS=<a|b|...> -DWORK=<folder> -P CheckRepeatable.cmake
+#
+# Runs a content generator ("<generator> <output folder> <args>...") twice into
+# two fresh folders and fails unless both runs wrote the same files with the
+# same bytes, and at least one file.
+string(REPLACE "|" ";" args "${ARGS}")
+foreach(run first second)
+  file(REMOVE_RECURSE "${WORK}/${run}")
+  execute_process(COMMAND "${PROGRAM}" "${WORK}/${run}" ${args} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} failed (${result})")
+  endif()
+  file(GLOB_RECURSE ${run}_files RELATIVE "${WORK}/${run}" "${WORK}/${run}/*")
+  list(SORT ${run}_files)
+endforeach()
+if(NOT first_files)
+  message(FATAL_ERROR "${PROGRAM} wrote nothing")
+endif()
+if(NOT first_files STREQUAL second_files)
+  message(FATAL_ERROR "the two runs wrote different files:\n${first_files}\n${second_files}")
+endif()
+foreach(file IN LISTS first_files)
+  file(SHA256 "${WORK}/first/${file}" first_hash)
+  file(SHA256 "${WORK}/second/${file}" second_hash)
+  if(NOT first_hash STREQUAL second_hash)
+    message(FATAL_ERROR "${file} differs between two runs")
+  endif()
+endforeach()
+list(LENGTH first_files count)
+message(STATUS "${count} files, the same bytes in both runs")
