@@ -1,0 +1,60 @@
+#include "game/lobby/TreasureBoxManager.h"
+
+#include <algorithm>
+
+#include "game/economy/TaskManager.h"
+#include "game/match/PlayerManager.h"
+#include "runtime/clock/DateTime.h"
+#include "runtime/clock/QZTimeUtils.h"
+#include "runtime/util/QZString.h"
+
+namespace QZ::Main {
+
+void TreasureBoxManager::InitData() {
+  treasureBoxData = PlayerManager::GetCustomData<TreasureBoxData>(key).value_or(TreasureBoxData{});
+  SaveUserData();
+}
+
+void TreasureBoxManager::SaveUserData() { PlayerManager::SaveCustomData(key, treasureBoxData); }
+
+int64_t TreasureBoxManager::GetOpenTime() const {
+  return treasureBoxData.mOpenBoxTime - QZTimeUtils::CurrentNetTime().Ticks();
+}
+
+std::string TreasureBoxManager::GetOpenTimeString() const {
+  const int64_t seconds = GetOpenTime() / DateTime::TicksPerSecond;
+  if (GetOpenTime() <= 0) return "";
+  return QZString::Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+void TreasureBoxManager::CheckBoxOpen(bool fire) {
+  if (IsOpening() || treasureBoxData.mBoxCount == 0) return;
+  if (treasureBoxData.mOpenBoxTime == 0)
+    treasureBoxData.mOpenBoxTime =
+        QZTimeUtils::CurrentNetTime().Ticks() + static_cast<int64_t>(OpenBoxTimes) * DateTime::TicksPerSecond;
+  if (fire) SaveUserData();
+}
+
+void TreasureBoxManager::AddBox(int count) {
+  treasureBoxData.mBoxCount += count;
+  CheckBoxOpen(false);
+  SaveUserData();
+}
+
+void TreasureBoxManager::GetBoxReward() {
+  TaskManager::Instance().AddAchieveCount(AchieveType::OpenBox);
+  TaskManager::Instance().AddTaskCount(TaskType::OpenBox);
+  treasureBoxData.mOpenBoxTime = 0;
+  treasureBoxData.mBoxCount = std::max(0, treasureBoxData.mBoxCount - 1);
+  ++treasureBoxData.mOpenBoxCount;
+  CheckBoxOpen(false);
+  SaveUserData();
+}
+
+void TreasureBoxManager::GetBoxRewardNow() {
+  TaskManager::Instance().AddAchieveCount(AchieveType::OpenBox);
+  TaskManager::Instance().AddTaskCount(TaskType::OpenBox);
+  SaveUserData();
+}
+
+}  // namespace QZ::Main
