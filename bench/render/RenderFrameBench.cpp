@@ -4,9 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/HeadlessRenderDevice.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/time/Loop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace {
 
@@ -90,5 +104,97 @@ void BM_LayoutTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LayoutTexts)->Unit(benchmark::kMillisecond);
+
+// One 1080x1920 frame of a scene: a camera with 200 sprite renderers, and a
+// scaled canvas of 2,000 UI elements (panels of nine-sliced images with
+// radially filled and simple images and a label each, under masks), drawn by
+// the scene renderer.
+class SceneFrame {
+ public:
+  static constexpr int kSprites = 200;
+  static constexpr int kUiElements = 2000;
+
+  explicit SceneFrame(RenderDevice& device) : device_(device) {
+    Engine::Loop::Start();
+    Engine::Screen::SetSize(kWidth, kHeight);
+    std::vector<uint8_t> pixels(64 * 64 * 4, 255);
+    texture_ = std::make_unique<Engine::Texture>(64, 64);
+    texture_->SetTextureId(device.CreateTexture(64, 64, pixels).id);
+    sprite_ = Engine::Sprite::Create(texture_.get(), {0, 0, 64, 64}, {0.5f, 0.5f}, 100.0f, {16, 16, 16, 16});
+
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Engine::Camera>();
+    for (int i = 0; i < kSprites; ++i) {
+      Engine::GameObject* go = Engine::GameObject::Create("Sprite" + std::to_string(i));
+      go->transform()->SetPosition({static_cast<float>(i % 20) * 0.25f - 2.5f, static_cast<float>(i / 20) - 5.0f, 0});
+      auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
+      renderer->SetSprite(sprite_.get());
+      renderer->SetSortingOrder(i % 7);
+      renderer->SetColor(Color(1, 0.5f, 0.25f, 0.9f));
+    }
+
+    Engine::GameObject* canvasObject = Engine::GameObject::CreateUI("Canvas");
+    canvasObject->AddComponent<Engine::Canvas>();
+    canvasObject->AddComponent<Engine::CanvasScaler>();
+    int elements = 0;
+    for (int panel = 0; elements < kUiElements; ++panel) {
+      Engine::RectTransform* rect = Rect("Panel", canvasObject->transform(), panel, {200, 90});
+      Engine::Image* back = rect->gameObject()->AddComponent<Engine::Image>();
+      back->SetSprite(sprite_.get());
+      back->SetType(Engine::Image::Type::Sliced);
+      rect->gameObject()->AddComponent<Engine::RectMask2D>();
+      Engine::Image* pie = Rect("Pie", rect, 0, {60, 60})->gameObject()->AddComponent<Engine::Image>();
+      pie->SetSprite(sprite_.get());
+      pie->SetType(Engine::Image::Type::Filled);
+      pie->SetFillAmount(0.6f);
+      Rect("Icon", rect, 1, {40, 40})->gameObject()->AddComponent<Engine::Image>()->SetSprite(sprite_.get());
+      Rect("Label", rect, 2, {120, 40})->gameObject()->AddComponent<Engine::Text>()->SetText("Player " + std::to_string(panel));
+      elements += 4;
+    }
+  }
+  ~SceneFrame() {
+    Engine::Loop::Start();  // a new run drops the scene and the renderer's device
+  }
+
+  void Draw() {
+    Engine::SceneRenderer& renderer = Engine::SceneRenderer::Instance();
+    renderer.SetDevice(&device_);
+    renderer.RenderFrame();
+  }
+
+ private:
+  // Rects on a grid inside their parent, by index.
+  static Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, int index, Engine::Vector2 size) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(Engine::GameObject::CreateUI(name, parent)->transform());
+    rect->SetAnchoredPosition({static_cast<float>((index % 5) * 210 - 420), static_cast<float>((index / 5) % 20 * 95 - 900)});
+    rect->SetSizeDelta(size);
+    return rect;
+  }
+
+  RenderDevice& device_;
+  std::unique_ptr<Engine::Texture> texture_;
+  std::unique_ptr<Engine::Sprite> sprite_;
+};
+
+void BM_SceneFrameHeadless(benchmark::State& state) {
+  Engine::HeadlessRenderDevice device;
+  SceneFrame scene(device);
+  for (auto _ : state) scene.Draw();
+}
+BENCHMARK(BM_SceneFrameHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_SceneFrameOffscreen(benchmark::State& state) {
+  Engine::Debug::SetConsoleOutput(false);
+  std::string error;
+  auto device = Engine::SdlRenderDevice::Create({}, error);
+  if (!device) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  SceneFrame scene(*device);
+  for (auto _ : state) scene.Draw();
+}
+BENCHMARK(BM_SceneFrameOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
