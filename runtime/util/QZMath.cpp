@@ -39,13 +39,17 @@ int QZMath::TableWeightChoice(const std::vector<float>& weights) {
   if (weights.empty()) return -1;
   float sum = 0.0f;
   for (float w : weights) sum += w;
-  const float draw = RandomFloatRange(0.0f, sum);
+  const int index = TableWeightPick(weights, RandomFloatRange(0.0f, sum));
+  return index >= 0 ? index : static_cast<int>(weights.size()) - 1;  // rounding left the draw above the sum
+}
+
+int QZMath::TableWeightPick(const std::vector<float>& weights, float draw) {
   float running = 0.0f;
   for (size_t i = 0; i < weights.size(); ++i) {
     running += weights[i];
     if (running >= draw) return static_cast<int>(i);
   }
-  return static_cast<int>(weights.size()) - 1;  // rounding left the draw above the sum
+  return -1;
 }
 
 Engine::Vector3 QZMath::GetWorldPos(const Engine::Vector3& screenPos) {

@@ -43,6 +43,9 @@ class QZMath {
 
   // The table rule; -1 for an empty list.
   static int TableWeightChoice(const std::vector<float>& weights);
+  // The table rule with a given draw: the first row whose running sum
+  // reaches `draw`, or -1 when the draw lies above the last running sum.
+  static int TableWeightPick(const std::vector<float>& weights, float draw);
 
   // Where the ray of the main camera through the screen point meets the
   // plane z = 0. Without a main camera (logged), or for a ray parallel to
