@@ -9,15 +9,20 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
+// A short burst of low-passed noise: the click or knock under a tone.
+Voice NoiseBurst(uint32_t seed, float cutoff, float gain, float decay) {
+  return [noise = Noise(seed), filter = LowPass(cutoff), gain, decay](float t) mutable {
+    return gain * filter(noise.Next()) * Envelope(t, 0.0005f, decay);
+  };
+}
+
 // Soft wooden tick: two damped high partials over a tiny filtered click.
 Samples StepTick() {
   Samples out = Silence(0.08f);
   Add(out, 0, 0.08f, [](float t) {
     return (0.6f * std::sin(kTwoPi * 950 * t) + 0.4f * std::sin(kTwoPi * 1480 * t)) * Envelope(t, 0.001f, 0.012f);
   });
-  Add(out, 0, 0.02f, [noise = Noise(34), filter = LowPass(2500)](float t) mutable {
-    return 0.5f * filter(noise.Next()) * Envelope(t, 0.0005f, 0.004f);
-  });
+  Add(out, 0, 0.02f, NoiseBurst(34, 2500, 0.5f, 0.004f));
   Finish(out, 0.6f, 0.01f);
   return out;
 }
@@ -42,9 +47,7 @@ Samples HitThump() {
   Add(out, 0, length, [length](float t) {
     return std::sin(GlidePhase(140, 50, length, t)) * Envelope(t, 0.002f, 0.06f);
   });
-  Add(out, 0, 0.1f, [noise = Noise(3), filter = LowPass(800)](float t) mutable {
-    return 0.8f * filter(noise.Next()) * Envelope(t, 0.001f, 0.025f);
-  });
+  Add(out, 0, 0.1f, NoiseBurst(3, 800, 0.8f, 0.025f));
   Finish(out, 0.9f, 0.03f);
   return out;
 }
