@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "game/match/MapSize.h"
+
+namespace QZ::Main {
+
+// Numbers of the two boards and of the pieces on them, shared by the board,
+// the pieces and the match engine.
+struct BoardConstants {
+  // Loop squares walked before the home column: the last loop index (T).
+  static constexpr int TurnToDestinationStepNum(MapSize size) { return size == MapSize::Normal ? 51 : 27; }
+  // Squares of a home column (D).
+  static constexpr int DestinationStepNum(MapSize size) { return size == MapSize::Normal ? 6 : 3; }
+  // StepNum at the goal: T + D.
+  static constexpr int FinishStepNum(MapSize size) { return size == MapSize::Normal ? 57 : 30; }
+  // StepNum that starts a new lap in Collect mode: T + 2.
+  static constexpr int LoopStepNum(MapSize size) { return size == MapSize::Normal ? 53 : 29; }
+  // Squares in the template: T + 4D + 1.
+  static constexpr int SquareCount(MapSize size) {
+    return TurnToDestinationStepNum(size) + 4 * DestinationStepNum(size) + 1;
+  }
+  // Loop squares: T + 1.
+  static constexpr int LoopSquareCount(MapSize size) { return TurnToDestinationStepNum(size) + 1; }
+
+  // Board root scale, and the part of it the small board adds.
+  static constexpr float MapScale = 0.841f;
+  static constexpr float ChessNormalScale = 1.32f * MapScale;
+  static Engine::Vector3 ChessNormalSize() { return Engine::Vector3(ChessNormalScale, ChessNormalScale, ChessNormalScale); }
+  static constexpr int SortingOrderFactor = 100;
+  // Height of a piece above its square.
+  static constexpr float OffsetYPos = 0.2f;
+  // Seconds per step, and for a whole way back.
+  static constexpr float ChessMoveTime = 0.2f;
+  static constexpr float BackToBaseTime = 0.4f;
+  // Where the match engine puts the board.
+  static Engine::Vector3 MapPosition() { return Engine::Vector3(0.0f, 1.2f, 0.0f); }
+};
+
+}  // namespace QZ::Main
