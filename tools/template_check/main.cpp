@@ -2,6 +2,8 @@
 // root; exits with 1 when any is faulty.
 #include <iostream>
 
+#include "engine/template/ComponentRegistry.h"
+#include "game/RegisterGameComponents.h"
 #include "template_check/TemplateCheck.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
     std::cerr << "usage: template_check <content folder>\n";
     return 2;
   }
+  QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
   return Tools::CheckContent(argv[1], std::cout) == 0 ? 0 : 1;
 }
