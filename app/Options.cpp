@@ -53,6 +53,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         break;
       }
       o.dataDir = v;
+    } else if (arg == "--screenshot") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--screenshot takes a file name";
+        break;
+      }
+      o.screenshot = v;
     } else if (arg == "--seed") {
       if (!value(v)) break;
       uint32_t seed = 0;
@@ -74,6 +81,8 @@ std::string Usage() {
   return "usage: ludo [options]\n"
          "  --headless        run without a window or audio device\n"
          "  --frames N        stop after N frames\n"
+         "  --screenshot FILE save the last frame as a PNG file on the way out; with\n"
+         "                    --headless the frames are drawn offscreen (no display needed)\n"
          "  --data-dir DIR    keep saves in DIR (default: $LUDO_DATA_DIR, else\n"
          "                    $XDG_DATA_HOME/ludo, else ~/.local/share/ludo)\n"
          "  --seed N          seed the random generator, for a repeatable run\n"

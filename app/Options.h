@@ -13,6 +13,7 @@ struct Options {
   std::optional<int> frames;           // stop after this many frames
   std::optional<std::string> dataDir;  // persistent data folder
   std::optional<uint32_t> seed;        // seed of the engine's random generator
+  std::optional<std::string> screenshot;  // PNG file for the last frame
   bool editor = true;                  // desktop host: platform calls answered locally
   bool help = false;
 };

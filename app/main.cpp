@@ -1,10 +1,12 @@
-// The ludo program: reads the command line, sets up the engine and runs the
-// frame loop; on the way out it sends the quit notification and saves.
+// The ludo program: reads the command line, sets up the engine, opens the
+// window (or runs headless) and runs the frame loop; on the way out it sends
+// the quit notification, saves, and writes the screenshot when asked.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRun.h"
+#include "app/Devices.h"
+#include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "app/PlatformSetup.h"
 #include "engine/platform/Application.h"
@@ -22,18 +24,24 @@ int main(int argc, char** argv) {
     std::printf("%s", App::Usage().c_str());
     return 0;
   }
-  if (!options.headless) {
-    std::fprintf(stderr, "ludo: this build has no window yet; run it with --headless\n");
-    return 2;
-  }
   std::string error;
   if (!App::SetUpPlatform(options, error)) {
     std::fprintf(stderr, "ludo: %s\n", error.c_str());
     return 1;
   }
-  App::RunHeadless(options);
+  App::Devices devices;
+  if (!devices.Open(options, error)) {
+    std::fprintf(stderr, "ludo: %s\n", error.c_str());
+    return 2;
+  }
+  App::RunFrameLoop(options, devices);
   Engine::Application::NotifyQuit();
+  bool ok = true;
+  if (options.screenshot && !devices.SaveScreenshot(*options.screenshot)) {
+    std::fprintf(stderr, "ludo: the screenshot \"%s\" was not written\n", options.screenshot->c_str());
+    ok = false;
+  }
   // A save that failed in the quit notification is tried once more; if it
   // fails again the run does not end as a success.
-  return Engine::Preferences::Save() ? 0 : 1;
+  return Engine::Preferences::Save() && ok ? 0 : 1;
 }

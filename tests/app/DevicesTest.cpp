@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/Devices.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+#include "render/ScopedEnv.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Testing::ScopedEnv;
+
+class DevicesTest : public Testing::EngineTest {
+ protected:
+  ScopedEnv display_{"DISPLAY", std::nullopt};
+  ScopedEnv wayland_{"WAYLAND_DISPLAY", std::nullopt};
+  ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
+};
+
+TEST_F(DevicesTest, WindowWithoutADisplayIsRefusedWithAMessageNamingHeadless) {
+  ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+  App::Devices devices;
+  std::string error;
+  EXPECT_FALSE(devices.Open(App::Options{}, error));
+  EXPECT_EQ(devices.render(), nullptr);
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+TEST_F(DevicesTest, AnInvisibleDriverAskedForByNameOpensTheWindow) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+  App::Devices devices;
+  std::string error;
+  ASSERT_TRUE(devices.Open(App::Options{}, error)) << error;
+  ASSERT_NE(devices.render(), nullptr);
+  EXPECT_TRUE(devices.render()->isWindowed());
+  EXPECT_NE(devices.events(), nullptr);
+  EXPECT_NE(devices.audio(), nullptr);
+}
+
+TEST_F(DevicesTest, HeadlessRunsDrawOffscreenOnlyForAScreenshot) {
+  App::Options options;
+  options.headless = true;
+  std::string error;
+  App::Devices plain;
+  ASSERT_TRUE(plain.Open(options, error));
+  EXPECT_EQ(plain.render(), nullptr);
+  EXPECT_FALSE(plain.SaveScreenshot("/nonexistent/shot.png"));
+
+  options.screenshot = "shot.png";
+  App::Devices shooting;
+  ASSERT_TRUE(shooting.Open(options, error)) << error;
+  ASSERT_NE(shooting.render(), nullptr);
+  EXPECT_FALSE(shooting.render()->isWindowed());
+  EXPECT_EQ(shooting.events(), nullptr);
+}
+
+}  // namespace
