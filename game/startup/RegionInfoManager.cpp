@@ -26,9 +26,9 @@ std::string Upper(std::string text) {
 // The forced country of a test configuration; empty when none is forced.
 std::string TestCountry() {
   QZConfigComponent* config = GameEntryBase::QZConfig();
-  if (config == nullptr || !config->CustomDic().ContainsKey(kTestCountryKey)) return {};
-  const std::string& code = config->CustomStr(kTestCountryKey);
-  return code == "NULL" ? std::string() : code;
+  const QZGroup* entry = config == nullptr ? nullptr : config->CustomDic().Find(kTestCountryKey);
+  if (entry == nullptr || entry->StrValue() == "NULL") return {};
+  return entry->StrValue();
 }
 
 }  // namespace
