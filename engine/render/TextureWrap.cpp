@@ -60,7 +60,8 @@ struct Band {
 
 // The bands a coordinate range [min, max] crosses: whole tiles when the
 // texture repeats; below, on and above the texture when it clamps. A range
-// of one value lies in the one band that holds it.
+// of one value lies in the one band that holds it. None when the range
+// crosses more tiles than are worth cutting.
 std::vector<Band> BandsOf(float min, float max, TextureWrap wrap) {
   std::vector<Band> bands;
   const auto add = [&](float low, float high) {
@@ -74,7 +75,9 @@ std::vector<Band> BandsOf(float min, float max, TextureWrap wrap) {
   } else {
     const float first = std::floor(min);
     const float last = std::max(first, std::ceil(max) - 1.0f);
-    for (float tile = first; tile <= last; tile += 1.0f) add(tile, tile + 1.0f);
+    if (!(last - first < kMaxTilesPerTriangle)) return bands;
+    const int tiles = static_cast<int>(last - first) + 1;
+    for (int i = 0; i < tiles; ++i) add(first + static_cast<float>(i), first + static_cast<float>(i) + 1.0f);
   }
   return bands;
 }
@@ -101,7 +104,7 @@ class Wrapper {
                                          Coordinate(corners[2], axis)});
       bands[axis] = BandsOf(lo, hi, wrap_);
     }
-    if (bands[0].size() * bands[1].size() > kMaxTilesPerTriangle) {
+    if (bands[0].empty() || bands[1].empty() || bands[0].size() * bands[1].size() > kMaxTilesPerTriangle) {
       Polygon piece(corners.begin(), corners.end());
       for (RenderVertex& v : piece) v.uv = {v.uv.x - std::floor(v.uv.x), v.uv.y - std::floor(v.uv.y)};
       Emit(piece);
