@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "render/ScopedEnv.h"
 #include "support/EngineTest.h"
@@ -296,6 +297,21 @@ TEST_F(SceneRenderHeadless, OneDrawCallPerShownRendererAndGraphic) {
   Engine::SceneRenderer::Instance().SetDevice(nullptr);
   Step();
   EXPECT_EQ(device.stats().drawCalls, 5) << "without a device nothing is drawn";
+}
+
+TEST_F(SceneRenderHeadless, ParticlesDrawAsOneCallOfOneQuadEach) {
+  Engine::HeadlessRenderDevice device;
+  MakeCamera();
+  Engine::GameObject* go = Engine::GameObject::Create("Sparks");
+  auto* system = go->AddComponent<Engine::ParticleSystem>();
+  system->emission.rateOverTime = 0.0f;
+  system->emission.burstCount = 6;
+  go->AddComponent<Engine::ParticleSystemRenderer>()->sprite = WhiteSprite(device);
+  Engine::SceneRenderer::Instance().SetDevice(&device);
+  Step();
+  ASSERT_EQ(system->particleCount(), 6);
+  EXPECT_EQ(device.stats().drawCalls, 1);
+  EXPECT_EQ(device.stats().triangles, 12);
 }
 
 }  // namespace
