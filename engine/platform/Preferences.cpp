@@ -68,7 +68,13 @@ std::string Serialize(const Store& values) {
     if (const std::string* s = std::get_if<std::string>(&value)) strings[key] = *s;
   }
   Json root = {{"version", kFormatVersion}, {"int", ints}, {"float", floats}, {"string", strings}};
-  return root.dump(2) + "\n";
+  try {
+    return root.dump(2) + "\n";
+  } catch (const Json::type_error&) {
+    // JSON holds only UTF-8; one bad text must not stop the whole store from saving.
+    Debug::LogWarning("Preferences: a text that is not valid UTF-8 is saved with its bad bytes replaced");
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  }
 }
 
 // Nothing when the text is not a preferences file at all. Single entries of

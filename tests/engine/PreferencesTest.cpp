@@ -170,6 +170,19 @@ TEST_F(PreferencesTest, BadEntriesAreSkippedAndTheRestKept) {
   EXPECT_EQ(logs->Count(Engine::LogType::Warning, "skipped"), 4);
 }
 
+TEST_F(PreferencesTest, TextThatIsNotUtf8StillSavesEverything) {
+  // A cut in the middle of a multi-byte letter must not make every later save fail.
+  SaveSample();
+  Preferences::SetInt("Level", 13);
+  Preferences::SetString("Nickname", "ab\xE5\x90");
+  EXPECT_TRUE(Preferences::Save());
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("Level"), 13);
+  EXPECT_EQ(Preferences::GetString("GameCountryName"), "ID");
+  EXPECT_EQ(Preferences::GetString("Nickname"), "ab\xEF\xBF\xBD");
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "UTF-8"), 1);
+}
+
 TEST_F(PreferencesTest, ChangingTheDataFolderSavesPendingChangesToTheOldOne) {
   const std::string first = Engine::Application::persistentDataPath();
   Preferences::SetInt("Level", 3);
