@@ -98,9 +98,11 @@ class Fsm final : public FsmBase {
     if (State* next = pending_) {
       pending_ = nullptr;
       Engine::SafeInvoke([&] { current_->OnLeave(*this, false); });
+      if (destroyed_) return;  // a hook shut the machine down
       current_ = next;
       currentStateTime_ = 0.0f;
       Engine::SafeInvoke([&] { current_->OnEnter(*this); });
+      if (destroyed_) return;
     }
     currentStateTime_ += elapseSeconds;
     Engine::SafeInvoke([&] { current_->OnUpdate(*this, elapseSeconds, realElapseSeconds); });

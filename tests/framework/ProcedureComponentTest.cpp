@@ -183,4 +183,52 @@ TEST_F(FsmTest, ComponentUpdatesItsMachinesAndDestroysOneFromItsOwnHook) {
   EXPECT_EQ(machines->Count(), 0);
 }
 
+
+// A machine going from state A to state B whose hook named by g_destroyIn
+// destroys it; nothing of the machine may run after that.
+struct Machine {};
+std::string g_destroyIn;
+
+template <char Letter>
+struct Logged : Framework::FsmState<Machine> {
+  void Hook(Framework::Fsm<Machine>& fsm, const std::string& hook) {
+    const std::string word = hook + Letter;
+    Trace(word);
+    if (word == g_destroyIn) FrameworkEntry::GetComponent<Framework::FsmComponent>()->DestroyFsm(fsm.Name());
+  }
+  void OnEnter(Framework::Fsm<Machine>& fsm) override { Hook(fsm, "enter"); }
+  void OnUpdate(Framework::Fsm<Machine>& fsm, float, float) override { Hook(fsm, "update"); }
+  void OnLeave(Framework::Fsm<Machine>& fsm, bool isShutdown) override { Hook(fsm, isShutdown ? "shut" : "leave"); }
+  void OnDestroy(Framework::Fsm<Machine>&) override { Trace(std::string("destroy") + Letter); }
+};
+
+TEST_F(FsmTest, MachineDestroyedByAHookOfAStateChangeRunsNothingMore) {
+  struct Case {
+    const char* destroyIn;
+    const char* trace;
+  };
+  const Case cases[] = {
+      {"leaveA", "leaveA shutA destroyA destroyB"},
+      {"enterB", "leaveA enterB shutB destroyA destroyB"},
+      {"updateB", "leaveA enterB updateB shutB destroyA destroyB"},
+  };
+  auto* machines = FrameworkEntry::AddComponent<Framework::FsmComponent>();
+  Machine owner;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destroyIn);
+    std::vector<std::unique_ptr<Framework::FsmState<Machine>>> states;
+    states.push_back(std::make_unique<Logged<'A'>>());
+    states.push_back(std::make_unique<Logged<'B'>>());
+    auto* fsm = machines->CreateFsm<Machine>("doomed", &owner, std::move(states));
+    fsm->Start<Logged<'A'>>();
+    fsm->ChangeState<Logged<'B'>>();
+    g_trace.clear();
+    g_destroyIn = c.destroyIn;
+    Step();
+    Step();
+    EXPECT_EQ(g_trace, c.trace);
+    EXPECT_EQ(machines->Count(), 0);
+  }
+}
+
 }  // namespace
