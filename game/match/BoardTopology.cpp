@@ -1,0 +1,49 @@
+#include "game/match/BoardTopology.h"
+
+#include "game/match/BoardConstants.h"
+
+namespace QZ::Main {
+
+namespace {
+
+bool IsTeam(ChessTeam team) { return team >= ChessTeam::Blue && team < ChessTeam::Last; }
+
+}  // namespace
+
+BoardTopology::BoardTopology(MapSize size, std::vector<bool> starFlags)
+    : size_(size),
+      t_(BoardConstants::TurnToDestinationStepNum(size)),
+      d_(BoardConstants::DestinationStepNum(size)),
+      stars_(std::move(starFlags)) {
+  stars_.resize(static_cast<size_t>(BoardConstants::SquareCount(size)), false);
+  for (int team = 0; team < 4; ++team) {
+    for (int k = 0; k < d_; ++k) homeColumns_[static_cast<size_t>(team)].push_back(t_ + 1 + team * d_ + k);
+  }
+}
+
+BoardTopology BoardTopology::Standard(MapSize size) {
+  std::vector<bool> stars(static_cast<size_t>(BoardConstants::SquareCount(size)), false);
+  const int loop = BoardConstants::LoopSquareCount(size);
+  for (int team = 0; team < 4; ++team) {
+    const int start = StartIndex(size, static_cast<ChessTeam>(team));
+    stars[static_cast<size_t>(start)] = true;
+    if (size == MapSize::Normal) stars[static_cast<size_t>((start + 8) % loop)] = true;
+  }
+  for (size_t i = static_cast<size_t>(loop); i < stars.size(); ++i) stars[i] = true;
+  return BoardTopology(size, std::move(stars));
+}
+
+int BoardTopology::StartIndex(MapSize size, ChessTeam team) {
+  if (!IsTeam(team)) return -1;
+  const int quarter = size == MapSize::Normal ? 13 : 7;
+  return 1 + static_cast<int>(team) * quarter;
+}
+
+int BoardTopology::StartIndex(ChessTeam team) const { return StartIndex(size_, team); }
+
+const std::vector<int>& BoardTopology::HomeColumn(ChessTeam team) const {
+  static const std::vector<int> none;
+  return IsTeam(team) ? homeColumns_[static_cast<size_t>(team)] : none;
+}
+
+}  // namespace QZ::Main

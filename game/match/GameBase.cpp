@@ -1,0 +1,36 @@
+#include "game/match/GameBase.h"
+
+#include "framework/entity/EntityComponent.h"
+#include "framework/event/EventComponent.h"
+#include "game/match/GameManager.h"
+#include "game/match/GameStateChangeEventArgs.h"
+#include "runtime/config/GameEntryBase.h"
+
+namespace QZ::Main {
+
+Framework::EventHandler GameBase::Handler() {
+  return Framework::EventHandler(this, &GameBase::OnGameStateChange);
+}
+
+void GameBase::Initialize() {
+  if (Framework::EventComponent* hub = GameEntryBase::Event()) {
+    if (!hub->Check(GameStateChangeEventArgs::EventId(), Handler()))
+      hub->Subscribe(GameStateChangeEventArgs::EventId(), Handler());
+  }
+  GameManager::Instance().CreateGame();
+}
+
+void GameBase::Shutdown() {
+  if (Framework::EventComponent* hub = GameEntryBase::Event()) {
+    if (hub->Check(GameStateChangeEventArgs::EventId(), Handler()))
+      hub->Unsubscribe(GameStateChangeEventArgs::EventId(), Handler());
+  }
+  if (Framework::EntityComponent* entities = GameEntryBase::Entity()) entities->HideAllLoadedEntities();
+}
+
+void GameBase::OnGameStateChange(const void* /*sender*/, const Framework::GameEventArgs& e) {
+  const auto& change = static_cast<const GameStateChangeEventArgs&>(e);
+  if (change.EventType == GameState::QuitGame) GameManager::Instance().CloseGame();
+}
+
+}  // namespace QZ::Main

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/match/ChessTeam.h"
+#include "game/match/EmojiTypes.h"
+#include "game/match/GameState.h"
+
+namespace QZ::Main {
+
+class GameManager;
+
+// Screen-side notices of the match engine (the UI change events it fires).
+enum class MatchNotice { GetBet, RefreshDice, RefreshCollect, ShowEmoji, ForceShowEmoji, UseLuckyDice };
+
+// Everything the match engine asks of the presentation: piece walks and
+// returns, layout, dialogs, notices, sounds and reports. The rules never wait
+// on anything but the calls back into GameManager named below. The defaults
+// complete walks at once and answer every dialog the way a match without a
+// screen would (no shield, no lucky dice, a box dialog closed at once), so a
+// headless match always runs to its end.
+class MatchHost {
+ public:
+  virtual ~MatchHost() = default;
+
+  // Walks the piece over `path` (square indices): GameManager::OnChessStepped
+  // for each square reached, then GameManager::OnChessWalkDone.
+  virtual void WalkChess(GameManager& game, int chess, const std::vector<int>& path);
+  // Walks a captured piece back over `squares` (then to a free base slot when
+  // it went to base): GameManager::OnChessReturned at the end.
+  virtual void ReturnChess(GameManager& game, int chess, const std::vector<int>& squares, bool toBase);
+  // Places a piece that shares its square with `count` pieces at place `j`.
+  virtual void LayoutChess(int /*chess*/, int /*squareIndex*/, int /*count*/, int /*j*/) {}
+  virtual void SetChessSelectable(int /*chess*/, bool /*selectable*/) {}
+  virtual void ShowPickUp(int /*squareIndex*/, bool /*box*/, bool /*shown*/) {}
+
+  virtual void OnGameState(GameState /*state*/) {}
+  virtual void OnNotice(MatchNotice /*notice*/, const ShowEmojiData& /*emoji*/) {}
+
+  // Dialogs; each answer must be given at most once.
+  virtual void OfferShield(int /*victim*/, std::function<void(bool used)> answer) { answer(false); }
+  virtual void OfferLuckyDice(std::function<void(bool used)> answer) { answer(false); }
+  virtual void OpenRedPacketClaim() {}
+  virtual void OpenArriveClaim() {}
+  virtual void OpenBoxDialog(std::function<void()> onClose) { onClose(); }
+  virtual void ShowCollectBoxEffect(ChessTeam /*team*/, std::function<void()> done) { done(); }
+  virtual void OpenGameForm() {}
+  virtual void OpenResultForm(int /*ranking*/, int /*kills*/, int /*redPackets*/, const std::string& /*result*/) {}
+
+  virtual void PlaySound(int /*soundId*/) {}
+  virtual void Vibrate() {}
+  virtual void ShowTeamFinishEffect() {}
+  // Analytics and platform reports, by event name.
+  virtual void Report(const std::string& /*event*/) {}
+};
+
+}  // namespace QZ::Main
