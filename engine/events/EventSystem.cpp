@@ -62,7 +62,12 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnEnable() {
   EnsureDriver();
-  pointers_.clear();
+  // A handler may turn the system off and on again while a pointer state is in use.
+  if (handling_ > 0) {
+    forgetPointers_ = true;
+  } else {
+    pointers_.clear();
+  }
   std::erase(Systems(), this);
   Systems().push_back(this);
 }
@@ -123,6 +128,15 @@ EventSystem::PointerState& EventSystem::Pointer(int pointerId) {
 }
 
 void EventSystem::HandleEvent(const InputEvent& event) {
+  ++handling_;
+  Dispatch(event);
+  if (--handling_ == 0 && forgetPointers_) {
+    forgetPointers_ = false;
+    pointers_.clear();
+  }
+}
+
+void EventSystem::Dispatch(const InputEvent& event) {
   switch (event.type) {
     case InputEventType::TextInput:
       ExecuteEvents::Execute<ITextInputHandler>(selected_.get(),

@@ -64,6 +64,7 @@ class EventSystem final : public Behaviour {
     bool seen = false;
   };
 
+  void Dispatch(const InputEvent& event);
   PointerState& Pointer(int pointerId);
   void Press(PointerState& state, GameObject* over);
   void Release(PointerState& state, GameObject* over);
@@ -74,6 +75,8 @@ class EventSystem final : public Behaviour {
   std::map<int, PointerState> pointers_;
   Ref<GameObject> selected_;
   bool selectionGuard_ = false;
+  int handling_ = 0;              // HandleEvent calls running
+  bool forgetPointers_ = false;  // re-enabled while handling: forget the states after it
 };
 
 }  // namespace Engine

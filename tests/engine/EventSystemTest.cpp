@@ -106,6 +106,21 @@ TEST_F(EventSystemEvents, ListenersOwnedByADestroyedObjectAreNotCalled) {
   EXPECT_EQ(button->onClick.listenerCount(), 0);
 }
 
+TEST_F(EventSystemEvents, AClickThatTurnsTheEventSystemOffAndOnAgainIsSafe) {
+  // Input is blocked for a request that fails at once and so is unblocked in the same click.
+  Engine::Canvas* canvas = MakeCanvas("C");
+  auto* button = MakeImage("Button", canvas->transform(), {0, 0}, {300, 120})->gameObject()->AddComponent<Engine::Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] {
+    ++clicks;
+    events->SetEnabled(false);
+    events->SetEnabled(true);
+  });
+  Click(Screen({0, 0}));
+  Click(Screen({0, 0}));
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventSystemEvents, DragBeginsOnlyPastTheThreshold) {
   Engine::Canvas* canvas = MakeCanvas("C");
   Engine::Image* image = MakeImage("Pad", canvas->transform(), {0, 0}, {600, 600});
