@@ -19,14 +19,6 @@ class GameTables {
     const auto* table = component->GetDataTable<T>();
     return table == nullptr ? std::vector<const T*>{} : table->GetAllDataRows();
   }
-
-  template <class T>
-  static const T* ById(int id) {
-    const Framework::DataTableComponent* component = QZ::GameEntryBase::DataTable();
-    if (component == nullptr) return nullptr;
-    const auto* table = component->GetDataTable<T>();
-    return table == nullptr ? nullptr : table->GetDataRow(id);
-  }
 };
 
 }  // namespace QZ::Main
