@@ -1,6 +1,8 @@
 #include "game/match/BoardTopology.h"
 
 #include "game/match/BoardConstants.h"
+#include "game/match/CreateMap.h"
+#include "game/match/MapData.h"
 
 namespace QZ::Main {
 
@@ -22,14 +24,17 @@ BoardTopology::BoardTopology(MapSize size, std::vector<bool> starFlags)
 }
 
 BoardTopology BoardTopology::Standard(MapSize size) {
+  std::vector<bool> stars;
+  for (const CreateMap::Square& square : CreateMap::Squares(size)) stars.push_back(square.isStar);
+  return BoardTopology(size, std::move(stars));
+}
+
+BoardTopology BoardTopology::FromMapData(MapSize size, const MapData& map) {
   std::vector<bool> stars(static_cast<size_t>(BoardConstants::SquareCount(size)), false);
-  const int loop = BoardConstants::LoopSquareCount(size);
-  for (int team = 0; team < 4; ++team) {
-    const int start = StartIndex(size, static_cast<ChessTeam>(team));
-    stars[static_cast<size_t>(start)] = true;
-    if (size == MapSize::Normal) stars[static_cast<size_t>((start + 8) % loop)] = true;
+  for (const auto& point : map.AllMapPoints) {
+    if (point && point->MapPointIndex >= 0 && point->MapPointIndex < static_cast<int>(stars.size()))
+      stars[static_cast<size_t>(point->MapPointIndex)] = point->IsStarPoint;
   }
-  for (size_t i = static_cast<size_t>(loop); i < stars.size(); ++i) stars[i] = true;
   return BoardTopology(size, std::move(stars));
 }
 

@@ -9,18 +9,21 @@
 
 namespace QZ::Main {
 
+class MapData;
+
 // The squares of a board as the rules see them: the loop 0 … T, then the four
 // home columns of D squares each (Blue, Red, Green, Yellow), the start square
-// of every team and which squares are safe stars. It is read from the shown
-// board (its squares' star flags) or, for headless play, built from the
-// board constants.
+// of every team and which squares are safe stars, read from the shown board
+// or from the tables its template is built from.
 class BoardTopology {
  public:
   // `starFlags` holds one flag per square index (T + 4D + 1 entries).
   BoardTopology(MapSize size, std::vector<bool> starFlags);
-  // The shipped layout: stars on every start square, eight squares after it
-  // on the normal board, and on every home-column square.
+  // The layout the board templates are built from (CreateMap), for a match
+  // played without a shown board.
   static BoardTopology Standard(MapSize size);
+  // The squares of a shown board: star flags by square index.
+  static BoardTopology FromMapData(MapSize size, const MapData& map);
 
   MapSize Size() const { return size_; }
   int LoopCount() const { return t_ + 1; }  // n

@@ -390,12 +390,7 @@ void GameManager::CloseGame() {
   matchTimers_.clear();
   EmojiManager::Instance().CancelReactions();
   LudoChesses.clear();
-  for (int i = 0; board_ && i < board_->LoopCount(); ++i) {
-    if (IsHongBaoPoint(i)) host_->ShowPickUp(i, false, false);
-    if (IsBoxPoint(i)) host_->ShowPickUp(i, true, false);
-  }
-  std::fill(hongBao_.begin(), hongBao_.end(), false);
-  std::fill(box_.begin(), box_.end(), false);
+  ClearHongBaoAndBox();
   matchOpen_ = false;
   moveInFlight_ = false;
   CanRoll = false;
@@ -920,18 +915,31 @@ void GameManager::RefreshHongBaoAndBox() {
     if (IsBoxPoint(i)) ++boxes;
     if (IsMapPointEmpty(i)) empty.push_back(i);
   }
-  const auto place = [&](int have, int target, int tutorialSlot, std::vector<bool>& flags, bool isBox) {
+  const auto place = [&](int have, int target, int tutorialSlot, bool isBox) {
     for (int j = 0; have + j < target && !empty.empty(); ++j) {
       int p = Engine::Random::Range(0, static_cast<int>(empty.size()));
       if (!guide && j == 0 && playerGuideRollTime == 0 && tutorialSlot < static_cast<int>(empty.size())) p = tutorialSlot;
-      const int square = empty[static_cast<size_t>(p)];
-      flags[static_cast<size_t>(square)] = true;
-      host_->ShowPickUp(square, isBox, true);
+      PlacePickUp(empty[static_cast<size_t>(p)], isBox);
       empty.erase(empty.begin() + p);
     }
   };
-  place(red, redTarget, 6, hongBao_, false);
-  place(boxes, boxTarget, 9, box_, true);
+  place(red, redTarget, 6, false);
+  place(boxes, boxTarget, 9, true);
+}
+
+void GameManager::ClearHongBaoAndBox() {
+  for (int i = 0; board_ && i < board_->LoopCount(); ++i) {
+    if (IsHongBaoPoint(i)) host_->ShowPickUp(i, false, false);
+    if (IsBoxPoint(i)) host_->ShowPickUp(i, true, false);
+  }
+  std::fill(hongBao_.begin(), hongBao_.end(), false);
+  std::fill(box_.begin(), box_.end(), false);
+}
+
+void GameManager::PlacePickUp(int squareIndex, bool isBox) {
+  if (!board_ || squareIndex < 0 || squareIndex >= board_->LoopCount()) return;
+  (isBox ? box_ : hongBao_)[static_cast<size_t>(squareIndex)] = true;
+  host_->ShowPickUp(squareIndex, isBox, true);
 }
 
 bool GameManager::CheckGetHongBaoOrBox(int chess) {

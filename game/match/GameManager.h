@@ -90,6 +90,9 @@ class GameManager : public QZ::QZInstance<GameManager> {
 
   // ---- pick-ups and Collect ----
   void RefreshHongBaoAndBox();
+  void ClearHongBaoAndBox();
+  // Lays a red packet or a box on a loop square.
+  void PlacePickUp(int squareIndex, bool isBox);
   bool CheckGetHongBaoOrBox(int chess);
   void CollectGameEnd(ChessTeam team);
 
