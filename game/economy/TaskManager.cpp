@@ -1,4 +1,5 @@
 #include "game/economy/TaskManager.h"
+#include "game/startup/UIChange.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ void TaskManager::AddTaskCount(TaskType type) {
     const QZTaskInfo* row = GetTaskInfoByID(model.id);
     if (row != nullptr && row->Type == static_cast<int>(type)) ++model.missionCount;
   }
+  UIChange::Fire(UIChangeEventType::RefreshRedPoint);
   SaveTaskData();
 }
 
@@ -71,6 +73,7 @@ void TaskManager::AddAchieveCount(AchieveType type) {
     const QZAchieveInfo* row = GetAchieveInfoByID(model.id);
     if (row != nullptr && row->Type == static_cast<int>(type)) ++model.completeCount;
   }
+  UIChange::Fire(UIChangeEventType::RefreshRedPoint);
   SaveAchieveData();
 }
 

@@ -1,4 +1,5 @@
 #include "game/lobby/OnLineManager.h"
+#include "game/startup/UIChange.h"
 
 #include "game/match/PlayerManager.h"
 #include "runtime/clock/DateTime.h"
@@ -32,6 +33,7 @@ void OnLineManager::Tick() {
     timer.Cancel();
     SaveData();
   }
+  UIChange::Fire(UIChangeEventType::RefreshOnLine);
 }
 
 }  // namespace QZ::Main

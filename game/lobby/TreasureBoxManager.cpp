@@ -1,4 +1,5 @@
 #include "game/lobby/TreasureBoxManager.h"
+#include "game/startup/UIChange.h"
 
 #include <algorithm>
 
@@ -32,13 +33,17 @@ void TreasureBoxManager::CheckBoxOpen(bool fire) {
   if (treasureBoxData.mOpenBoxTime == 0)
     treasureBoxData.mOpenBoxTime =
         QZTimeUtils::CurrentNetTime().Ticks() + static_cast<int64_t>(OpenBoxTimes) * DateTime::TicksPerSecond;
-  if (fire) SaveUserData();
+  if (fire) {
+    SaveUserData();
+    FireBoxChange(true);
+  }
 }
 
 void TreasureBoxManager::AddBox(int count) {
   treasureBoxData.mBoxCount += count;
   CheckBoxOpen(false);
   SaveUserData();
+  FireBoxChange(true);
 }
 
 void TreasureBoxManager::GetBoxReward() {
@@ -48,13 +53,21 @@ void TreasureBoxManager::GetBoxReward() {
   treasureBoxData.mBoxCount = std::max(0, treasureBoxData.mBoxCount - 1);
   ++treasureBoxData.mOpenBoxCount;
   CheckBoxOpen(false);
+  FireBoxChange(false);
   SaveUserData();
+  FireBoxChange(true);
 }
 
 void TreasureBoxManager::GetBoxRewardNow() {
   TaskManager::Instance().AddAchieveCount(AchieveType::OpenBox);
   TaskManager::Instance().AddTaskCount(TaskType::OpenBox);
+  FireBoxChange(false);
   SaveUserData();
+}
+
+void TreasureBoxManager::FireBoxChange(bool propsToo) {
+  UIChange::Fire(UIChangeEventType::RefreshTreasureBox);
+  if (propsToo) UIChange::Fire(UIChangeEventType::RefreshProp);
 }
 
 }  // namespace QZ::Main

@@ -49,6 +49,10 @@ class TreasureBoxManager : public RunScopedInstance<TreasureBoxManager> {
  protected:
   TreasureBoxManager() = default;
   void InitData() override;
+
+ private:
+  // The top bar shows the box count with the props.
+  static void FireBoxChange(bool propsToo);
 };
 
 }  // namespace QZ::Main

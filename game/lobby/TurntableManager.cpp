@@ -1,4 +1,5 @@
 #include "game/lobby/TurntableManager.h"
+#include "game/startup/UIChange.h"
 
 #include "game/match/PlayerManager.h"
 #include "game/startup/GameTables.h"
@@ -76,6 +77,7 @@ void TurntableManager::DataRefresh() {
     turnTableData.SetLastRefreshTimeTick(now + kHourTicks);
     turnTableData.SetFreeTime(1);
     SaveTurntableData();
+    UIChange::Fire(UIChangeEventType::RefreshUI, UIFormId::TurntableForm);
   }
 }
 

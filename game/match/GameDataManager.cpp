@@ -1,4 +1,5 @@
 #include "game/match/GameDataManager.h"
+#include "game/startup/UIChange.h"
 
 #include <algorithm>
 
@@ -207,11 +208,13 @@ void GameDataManager::AddOnlineAiLevel(int level) {
 void GameDataManager::AddLuckyLudo(int count) {
   m_GameData.mLuckyLudoNum = std::max(0, m_GameData.mLuckyLudoNum + count);
   SaveGameData();
+  UIChange::Fire(UIChangeEventType::RefreshProp);
 }
 
 void GameDataManager::AddShieldNum(int count) {
   m_GameData.mShieldNum = std::max(0, m_GameData.mShieldNum + count);
   SaveGameData();
+  UIChange::Fire(UIChangeEventType::RefreshProp);
 }
 
 std::array<int, 3> GameDataManager::GetBetNum() const {

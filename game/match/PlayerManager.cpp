@@ -1,4 +1,5 @@
 #include "game/match/PlayerManager.h"
+#include "game/startup/UIChange.h"
 
 #include <cmath>
 
@@ -132,6 +133,7 @@ void PlayerManager::AddExp(int exp) {
     m_UserData.mPlayerLevel = level;
     QZTalkingDataManager::Instance().OnEvent(
         QZTalkingDataManager::EventName(QZTalkingDataManager::Level_X, level, "00"), true);
+    UIChange::Fire(UIChangeEventType::LevelUp);
   }
   SaveUserData();
 }
@@ -144,16 +146,19 @@ void PlayerManager::FixLevel(int level) {
 void PlayerManager::SetCountry(int countryID) {
   m_UserData.country = countryID;
   SaveUserData();
+  UIChange::Fire(UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
 }
 
 void PlayerManager::SetNickName(const std::string& name) {
   m_UserData.mName = name;
   SaveUserData();
+  UIChange::Fire(UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
 }
 
 void PlayerManager::SetHead(const QZHeadInfo& head) {
   m_UserData.mIconUrl = kHeadAtlas + head.SpriteName;
   SaveUserData();
+  UIChange::Fire(UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
 }
 
 bool PlayerManager::HadGlobalAccount() const {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Random.h"
+#include "framework/event/EventComponent.h"
+#include "game/startup/ui/UIChangeEventArgs.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/TaskManager.h"
 #include "game/match/GameDataManager.h"
@@ -155,12 +157,22 @@ TEST_F(GameDataTest, LocalWinsStrengthenOneOpponent) {
   EXPECT_EQ(data.mLocal2PAiLevel, 2);
 }
 
-TEST_F(GameDataTest, PropCountsNeverGoBelowZero) {
+TEST_F(GameDataTest, PropCountsNeverGoBelowZeroAndTellTheScreens) {
+  auto* hub = Framework::FrameworkEntry::AddComponent<Framework::EventComponent>();
+  QZ::GameEntryBase::SetEvent(hub);
+  int refreshes = 0;
+  hub->Subscribe(QZ::Main::UIChangeEventArgs::EventId(),
+                 Framework::EventHandler(this, "props", [&](const void*, const Framework::GameEventArgs& e) {
+                   const auto& change = static_cast<const QZ::Main::UIChangeEventArgs&>(e);
+                   if (change.EventType == QZ::Main::UIChangeEventType::RefreshProp) ++refreshes;
+                 }));
   Games().AddLuckyLudo(2);
   Games().AddLuckyLudo(-5);
   Games().AddShieldNum(3);
   EXPECT_EQ(Games().GetGameData().mLuckyLudoNum, 0);
   EXPECT_EQ(Games().GetGameData().mShieldNum, 3);
+  Step();
+  EXPECT_EQ(refreshes, 3);
 }
 
 TEST_F(GameDataTest, RankingRewardDividesThePot) {
