@@ -15,6 +15,12 @@ void HeadlessMatchScreen::Later(float seconds, std::function<void()> action) {
   timers_.push_back(Engine::Timer::Once(seconds, std::move(action)));
 }
 
+void HeadlessMatchScreen::CancelTimers() {
+  for (Engine::Timer& timer : timers_) timer.Cancel();
+  timers_.clear();
+  rollPending_ = false;
+}
+
 double HeadlessMatchScreen::Run(double maxSeconds) {
   double elapsed = 0.0;
   while (game_.IsMatchOpen() && elapsed < maxSeconds) {
@@ -50,7 +56,10 @@ void HeadlessMatchScreen::OnGameState(GameState state) {
       game_.IsOpenDoubleDice = true;
       ++counts_.doubleDice;
       break;
-    case GameState::QuitGame: game_.CloseGame(); break;
+    case GameState::QuitGame:
+      game_.CloseGame();
+      CancelTimers();
+      break;
     default: break;
   }
 }

@@ -36,6 +36,7 @@ class HeadlessMatchScreen : public MatchHost {
   };
 
   HeadlessMatchScreen(GameManager& game, Options options);
+  ~HeadlessMatchScreen() override { CancelTimers(); }
 
   // Ticks the loop until the match closes or `maxSeconds` of game time
   // passed; returns the game seconds simulated. Stops early (and returns a
@@ -63,6 +64,7 @@ class HeadlessMatchScreen : public MatchHost {
 
  private:
   void Later(float seconds, std::function<void()> action);
+  void CancelTimers();
   void Roll(bool lucky);
 
   Options options_;
