@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <optional>
 #include <string>
 
@@ -19,11 +21,16 @@ class DevicesTest : public Testing::EngineTest {
   ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
 };
 
-TEST_F(DevicesTest, WindowWithoutADisplayIsRefusedWithAMessageNamingHeadless) {
+// Without a display SDL falls back on an invisible driver by itself; here
+// it is steered there through its own hint (the real fall-back loads the
+// GPU stack, which a leak checker then reports), SDL_VIDEODRIVER unset.
+TEST_F(DevicesTest, WindowOnAnInvisibleDriverNobodyAskedForIsRefusedWithAMessageNamingHeadless) {
   ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   App::Devices devices;
   std::string error;
   EXPECT_FALSE(devices.Open(App::Options{}, error));
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   EXPECT_EQ(devices.render(), nullptr);
   EXPECT_NE(error.find("--headless"), std::string::npos) << error;
 }
