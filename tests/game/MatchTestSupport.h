@@ -117,6 +117,8 @@ class MatchTest : public Testing::EngineTest {
     if (!pickUps) game().ClearHongBaoAndBox();
     host->states.clear();
   }
+
+ public:
   // Puts a piece at StepNum `step` of its path (0 = base).
   void Place(int chess, int step) {
     MatchChess& piece = game().LudoChesses[static_cast<size_t>(chess)];
@@ -144,6 +146,8 @@ class MatchTest : public Testing::EngineTest {
     for (size_t i = 0; i < game().LudoChesses.size(); ++i) Place(static_cast<int>(i), 0);
   }
 
+
+ protected:
   std::shared_ptr<FakeReaders> readers;
   std::shared_ptr<RecordingHost> host;
 };
