@@ -6,6 +6,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/TextureWrap.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasBatches.h"
@@ -66,6 +67,10 @@ void DrawGraphic(RenderDevice& device, const Graphic& graphic, const ScreenCamer
     out.uv = {v.uv.x * uvScale.x + uvOffset.x, v.uv.y * uvScale.y + uvOffset.y};
     vertices.push_back(out);
   }
+  // Offsets, scales and raw-image rects may leave 0..1; the device only takes
+  // coordinates inside it, so the geometry is cut along the texture's tiles.
+  const bool repeat = material && material->mainTextureRepeat();
+  WrapTextureCoordinates(vertices, mesh.indices, repeat ? TextureWrap::Repeat : TextureWrap::Clamp);
   device.DrawGeometry(TextureOf(graphic), vertices, mesh.indices);
 }
 

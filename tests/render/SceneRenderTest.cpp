@@ -249,6 +249,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"NegativeOffsetClamp", false, -0.5f, false, {kRed, kRed, kRed, kRed}}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
+TEST_F(SceneRenderOffscreen, UiImageWithAMaterialOffsetIsDrawnShifted) {
+  auto device = MakeOffscreen();
+  ASSERT_NE(device, nullptr);
+  Engine::Texture* texture =
+      MakeTexture(*device, 4, 1, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255});
+  Engine::Canvas* canvas = MakeCanvas();
+  Engine::Image* strip = MakeImage("Strip", canvas->transform(), {0, 0}, {200, 300}, Color::white());
+  strip->SetSprite(MakeSprite(texture));
+  Engine::Material material;
+  material.SetMainTextureOffset({0.5f, 0.0f});
+  material.SetMainTextureRepeat(true);
+  strip->SetMaterial(&material);
+
+  const Engine::PixelBuffer pixels = RenderThroughLoop(*device);
+  EXPECT_TRUE(Near(pixels.GetPixel(25, 150), kGreen));
+  EXPECT_TRUE(Near(pixels.GetPixel(175, 150), kRed));
+  strip->SetMaterial(nullptr);
+}
+
 TEST_F(SceneRenderOffscreen, SlicedSpriteKeepsItsBorderWhileTheMiddleStretches) {
   auto device = MakeOffscreen();
   ASSERT_NE(device, nullptr);
