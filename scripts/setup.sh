@@ -13,8 +13,10 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   # right-to-left reordering, QR codes, fonts
   libfribidi-dev libqrencode-dev fonts-noto-core
-  # AES text cipher and Base64 of the runtime
+  # AES text cipher of the runtime
   libssl-dev
+  # Ogg Vorbis encoder of the sound generator
+  libvorbis-dev libogg-dev
 )
 
 missing=()
