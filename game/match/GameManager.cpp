@@ -81,8 +81,8 @@ void GameManager::FireGameState(GameState state) {
 
 void GameManager::Notice(MatchNotice notice, ShowEmojiData emoji) { host_->OnNotice(notice, emoji); }
 
-void GameManager::Emoji(int eventType, ChessTeam me, const std::vector<ChessTeam>& others) {
-  EmojiManager::Instance().OnEmojiEventHappen(static_cast<EmojiEventType>(eventType), me, others);
+void GameManager::Emoji(EmojiEventType eventType, ChessTeam me, const std::vector<ChessTeam>& others) {
+  EmojiManager::Instance().OnEmojiEventHappen(eventType, me, others);
 }
 
 Engine::Timer GameManager::MatchTimer(float seconds, std::function<void()> action) {
@@ -285,9 +285,7 @@ void GameManager::CreateGame() {
   moveInFlight_ = false;
   pendingShieldVictim_ = -1;
   lastResult_.clear();
-  for (const ChessTeamData& side : std::vector<ChessTeamData>(ChessTeamDatas)) {
-    CreateChess(side.chessTeam, CurChessNum, stage_ ? &*stage_ : nullptr);
-  }
+  for (const ChessTeamData& side : ChessTeamDatas) CreateChess(side.chessTeam, CurChessNum, stage_ ? &*stage_ : nullptr);
   HideCanKillPath();
   if (!ChessTeamDatas.empty() && static_cast<int>(LudoChesses.size()) >= CurPlayerNum * CurChessNum) GameBegin();
 }
@@ -376,7 +374,7 @@ void GameManager::GameBegin() {
   StartTeam = CurRollTeam;
   if (CurGameMode == GameMode::Stage || CurGameMode == GameMode::Collect) {
     MatchRules::InitSafeAndFinish(*board_, LudoChesses, FinishStepNum);
-    for (const MatchChess& chess : std::vector<MatchChess>(LudoChesses)) CheckChessOverlap(chess.CurMapPosIndex);
+    for (size_t i = 0; i < LudoChesses.size(); ++i) CheckChessOverlap(LudoChesses[i].CurMapPosIndex);
   }
   host_->OpenGameForm();
 }
@@ -493,8 +491,8 @@ void GameManager::RollLudo(int rollNum1, int rollNum2, bool isLuckyLudo) {
       return;
     }
   }
-  if (rollNum1 == 6 || rollNum2 == 6) Emoji(static_cast<int>(EmojiEventType::Get6), c, {});
-  if (roll6Num == 2) Emoji(static_cast<int>(EmojiEventType::Double6), c, GetOtherTeam(c, true));
+  if (rollNum1 == 6 || rollNum2 == 6) Emoji(EmojiEventType::Get6, c, {});
+  if (roll6Num == 2) Emoji(EmojiEventType::Double6, c, GetOtherTeam(c, true));
   if ((!IsOpenDoubleDice || rollNum2 == 6) && CurDice1Num == 6 && !CanRewardRoll) {
     CanRewardRoll = true;
     if (IsPlayerTeam(c)) Shake();
@@ -536,28 +534,22 @@ void GameManager::RollLudo(int rollNum1, int rollNum2, bool isLuckyLudo) {
   }
 }
 
-void GameManager::PlayerMoveChess(int rollNum, int chess) {
-  // Only while the player is asked to pick, once per die.
-  if (!WaitForPlayerChess || moveInFlight_ || rollNum == 0 || rollNum != CurDice1Num) return;
-  if (!Contains(TeamChess_CanSelect1, chess)) return;
-  WaitForPlayerChess = false;
-  CurDice1Num = 0;
-  OnSelect(chess, rollNum);
-}
+void GameManager::PlayerMoveChess(int rollNum, int chess) { PlayerPick(rollNum, chess, TeamChess_CanSelect1, CurDice1Num); }
 
 void GameManager::PlayerDice1MoveChess(int rollNum, int chess) {
-  if (!WaitForPlayerChess || moveInFlight_ || rollNum == 0 || rollNum != CurDice1Num) return;
-  if (!Contains(TeamChess_CanSelect1, chess)) return;
-  WaitForPlayerChess = false;
-  CurDice1Num = 0;
-  OnSelect(chess, rollNum);
+  PlayerPick(rollNum, chess, TeamChess_CanSelect1, CurDice1Num);
 }
 
 void GameManager::PlayerDice2MoveChess(int rollNum, int chess) {
-  if (!WaitForPlayerChess || moveInFlight_ || rollNum == 0 || rollNum != CurDice2Num) return;
-  if (!Contains(TeamChess_CanSelect2, chess)) return;
+  PlayerPick(rollNum, chess, TeamChess_CanSelect2, CurDice2Num);
+}
+
+void GameManager::PlayerPick(int rollNum, int chess, const std::vector<int>& candidates, int& die) {
+  // Only while the player is asked to pick, once per die.
+  if (!WaitForPlayerChess || moveInFlight_ || rollNum == 0 || rollNum != die) return;
+  if (!Contains(candidates, chess)) return;
   WaitForPlayerChess = false;
-  CurDice2Num = 0;
+  die = 0;
   OnSelect(chess, rollNum);
 }
 
@@ -827,7 +819,7 @@ void GameManager::ResolveShield(int victim, bool used) {
 void GameManager::KillChess(int chess) {
   host_->PlaySound(30);
   MatchChess& victim = LudoChesses[static_cast<size_t>(chess)];
-  Emoji(static_cast<int>(EmojiEventType::KillChess), CurRollTeam, {victim.team});
+  Emoji(EmojiEventType::KillChess, CurRollTeam, {victim.team});
   const bool toBase = !IsCollect();
   std::vector<int> back = GetChessBackToStartPath(chess);
   if (toBase) {
@@ -1005,11 +997,11 @@ void GameManager::OnChessFinsih(int chess) {
                                     [team](const MatchChess& piece) { return piece.team != team || piece.IsFinish; });
   if (!sideHome) {
     if (IsPlayerTeam(team)) host_->OpenArriveClaim();
-    Emoji(static_cast<int>(EmojiEventType::ChessFinish), c, GetOtherTeam(c, true));
+    Emoji(EmojiEventType::ChessFinish, c, GetOtherTeam(c, true));
     GrantRewardRoll();
     return;
   }
-  Emoji(static_cast<int>(EmojiEventType::TeamFinish), c, GetOtherTeam(c, true));
+  Emoji(EmojiEventType::TeamFinish, c, GetOtherTeam(c, true));
   ChessTeamData* side = GetChessTeamDataByTeam(team);
   if (side != nullptr) {
     side->isTeamFinish = true;

@@ -180,7 +180,7 @@ class GameManager : public QZ::QZInstance<GameManager> {
   static bool Flag(const std::vector<bool>& flags, int index);
   void FireGameState(GameState state);
   void Notice(MatchNotice notice, ShowEmojiData emoji = {});
-  void Emoji(int eventType, ChessTeam me, const std::vector<ChessTeam>& others);
+  void Emoji(EmojiEventType eventType, ChessTeam me, const std::vector<ChessTeam>& others);
   Engine::Timer MatchTimer(float seconds, std::function<void()> action);
 
   void CreateSides(const MatchReaders::StageSetup* stage);
@@ -192,6 +192,7 @@ class GameManager : public QZ::QZInstance<GameManager> {
   void GameBegin();
   int ComputerRollNum(ChessTeam team);
 
+  void PlayerPick(int rollNum, int chess, const std::vector<int>& candidates, int& die);
   void OnSelect(int chess, int rollNum);
   void OnChessSelect();
   void NoMoveStep();
