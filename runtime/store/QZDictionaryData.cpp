@@ -1,5 +1,7 @@
 #include "runtime/store/QZDictionaryData.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "framework/base/FrameworkEntry.h"
@@ -110,7 +112,11 @@ int QZDictionaryData::GetInt(const std::string& key, int value) {
 }
 
 void QZDictionaryData::SetValue(const std::string& key, int value, bool isAdd) {
-  if (isAdd) value += GetInt(key, 0);
+  if (isAdd) {
+    // A sum beyond the int range stays at its limit instead of overflowing.
+    const int64_t sum = static_cast<int64_t>(value) + GetInt(key, 0);
+    value = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
   SetValue(key, std::to_string(value));
 }
 

@@ -39,6 +39,15 @@ TEST_F(QZDictionaryDataTest, TypedValuesAccumulateAndReadAsNumbers) {
   EXPECT_EQ(Store().GetInt("bad", 3), 3);  // logged, default
 }
 
+TEST_F(QZDictionaryDataTest, AddingBeyondTheIntRangeStopsAtTheLimit) {
+  Store().SetValue("n", "2147483647");
+  Store().SetValue("n", 1, true);
+  EXPECT_EQ(Store().GetValue("n", ""), "2147483647");
+  Store().SetValue("m", "-2147483648");
+  Store().SetValue("m", -1, true);
+  EXPECT_EQ(Store().GetValue("m", ""), "-2147483648");
+}
+
 TEST_F(QZDictionaryDataTest, StoreSurvivesASaveAndANewRun) {
   Store().SetValue("k", "v");
   ASSERT_TRUE(settings->Save());
