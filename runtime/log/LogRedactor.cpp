@@ -14,17 +14,15 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-void RedactTree(nlohmann::ordered_json& node, const std::vector<std::string>& keys) {
+// Every text and number under a sensitive key is masked, also inside the
+// lists and objects it holds.
+void RedactTree(nlohmann::ordered_json& node, const std::vector<std::string>& keys, bool sensitive) {
   if (node.is_object()) {
-    for (auto& [key, value] : node.items()) {
-      if (LogRedactor::IsSensitiveKey(key, keys) && !value.is_structured()) {
-        value = LogRedactor::Mask(value.is_string() ? value.get<std::string>() : value.dump());
-      } else {
-        RedactTree(value, keys);
-      }
-    }
+    for (auto& [key, value] : node.items()) RedactTree(value, keys, sensitive || LogRedactor::IsSensitiveKey(key, keys));
   } else if (node.is_array()) {
-    for (auto& item : node) RedactTree(item, keys);
+    for (auto& item : node) RedactTree(item, keys, sensitive);
+  } else if (sensitive) {
+    node = LogRedactor::Mask(node.is_string() ? node.get<std::string>() : node.dump());
   }
 }
 
@@ -36,7 +34,7 @@ std::string LogRedactor::Mask(std::string_view value, std::size_t keep) {
 }
 
 const std::vector<std::string>& LogRedactor::DefaultSensitiveKeys() {
-  static const std::vector<std::string> keys{"deviceid", "playerid", "userid", "openid", "token", "password",
+  static const std::vector<std::string> keys{"deviceid", "playerid", "userid", "loginid", "profileid", "openid", "unionid", "token", "password",
                                              "account", "email", "phone", "name", "card", "iconurl",
                                              "secret", "key", "sign", "idfa", "gaid", "androidid"};
   return keys;
@@ -53,7 +51,7 @@ std::string LogRedactor::RedactJson(std::string_view json) { return RedactJson(j
 std::string LogRedactor::RedactJson(std::string_view json, const std::vector<std::string>& sensitiveKeys) {
   auto tree = nlohmann::ordered_json::parse(json.begin(), json.end(), nullptr, false);
   if (tree.is_discarded()) return Mask(json);
-  RedactTree(tree, sensitiveKeys);
+  RedactTree(tree, sensitiveKeys, false);
   return tree.dump();
 }
 

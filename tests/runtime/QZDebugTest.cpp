@@ -81,4 +81,17 @@ TEST_F(QZDebugTest, RedactorMasksPersonalValues) {
   EXPECT_EQ(QZ::LogRedactor::RedactJson("not json 12345"), "***45");
 }
 
+TEST_F(QZDebugTest, RedactorMasksListsAndObjectsHeldBySensitiveKeys) {
+  EXPECT_EQ(QZ::LogRedactor::RedactJson(R"({"phones":["0812345678","0898765432"],"amount":[5]})"),
+            R"({"phones":["***78","***32"],"amount":[5]})");
+  EXPECT_EQ(QZ::LogRedactor::RedactJson(R"({"account":{"no":"123456789","bank":"BCA Jakarta"}})"),
+            R"({"account":{"no":"***89","bank":"***ta"}})");
+}
+
+TEST_F(QZDebugTest, RedactorMasksLoginIdsUnderEveryName) {
+  EXPECT_EQ(QZ::LogRedactor::RedactJson(
+                R"({"profileId":"u1234567","mLoginId":"u7654321","getUnionId":"x99887766","level":3})"),
+            R"({"profileId":"***67","mLoginId":"***21","getUnionId":"***66","level":3})");
+}
+
 }  // namespace
