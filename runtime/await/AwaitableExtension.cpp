@@ -20,6 +20,7 @@
 #include "framework/webrequest/WebRequestComponent.h"
 #include "framework/webrequest/WebRequestFailureEventArgs.h"
 #include "framework/webrequest/WebRequestSuccessEventArgs.h"
+#include "runtime/core/EngineRun.h"
 #include "runtime/entity/EntityData.h"
 
 namespace QZ {
@@ -105,8 +106,26 @@ void OnDownloadFailure(const void*, const Framework::GameEventArgs& e) {
 
 using HubFunction = void (*)(const void*, const Framework::GameEventArgs&);
 
+// The awaits of an ended run are forgotten: their events can no longer
+// come, and the next run's serial and entity ids start again, so a stale
+// entry would refuse or swallow a new await with the same id.
+void ForgetPendingOnNewRun() {
+  static const bool registered = [] {
+    OnNewEngineRun([] {
+      for (auto& [id, pending] : s_EntityTcs) pending.watchdog.Cancel();
+      s_EntityTcs.clear();
+      s_SceneTcs.clear();
+      s_WebRequestTcs.clear();
+      s_DownloadTcs.clear();
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
 // The hub with both handlers of one kind attached; null when there is none.
 Framework::EventComponent* HubWith(int successId, HubFunction success, int failureId, HubFunction failure) {
+  ForgetPendingOnNewRun();
   auto* hub = Framework::FrameworkEntry::GetComponent<Framework::EventComponent>();
   if (!hub) return nullptr;
   if (!hub->Check(successId, success)) hub->Subscribe(successId, success);

@@ -56,6 +56,22 @@ TEST_F(AwaitTest, ShowFailsOnAMissingAssetAndWhenHiddenWhileLoading) {
   EXPECT_NE(never.Error().find("cancelled"), std::string::npos);
 }
 
+TEST_F(AwaitTest, AShowLeftPendingByAnEndedRunDoesNotBlockTheNextRun) {
+  EntityData stale(-7, 1);
+  auto never = ShowPiece(stale);  // its asset never arrives in this run
+  TearDown();
+  prototypes.clear();
+  pending.clear();
+  SetUp();  // a new engine run, whose entity ids start again
+
+  EntityData again(-7, 1);
+  auto shown = ShowPiece(again);
+  AnswerAll();
+  Step();
+  ASSERT_TRUE(shown.IsCompleted());
+  EXPECT_FALSE(shown.IsFaulted()) << shown.Error();
+}
+
 TEST_F(AwaitTest, AFrameTaskAwaitsTheResultOrTheError) {
   QZ::Promise<int> value;
   QZ::Promise<int> broken;
