@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -52,25 +55,37 @@ struct JsonValue<bool> {
   }
 };
 
+// Numbers that do not fit the member (too large, a fraction for an integer,
+// NaN or infinity) are refused like a value of the wrong kind: converting
+// them would be undefined.
 template <class T>
 struct JsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Write(Json& out, T v, Mapping) { out = v; }
   static bool Read(const Json& in, T& v, Mapping) {
-    if (in.is_number_integer()) {
-      v = static_cast<T>(in.get<int64_t>());
-      return true;
-    }
-    if (in.is_number_unsigned()) {
-      v = static_cast<T>(in.get<uint64_t>());
-      return true;
-    }
+    // Unsigned first: the JSON library counts those as integers too.
+    if (in.is_number_unsigned()) return Narrow(in.get<uint64_t>(), v);
+    if (in.is_number_integer()) return Narrow(in.get<int64_t>(), v);
     if (in.is_number_float()) {
       const double d = in.get<double>();
-      if (d != static_cast<double>(static_cast<int64_t>(d))) return false;
-      v = static_cast<T>(static_cast<int64_t>(d));
+      // T's range is [lowest, limit): both ends are powers of two, exact as doubles.
+      const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+      const double lowest = std::is_signed_v<T> ? -limit : 0.0;
+      if (!std::isfinite(d) || d != std::trunc(d) || d < lowest || d >= limit) return false;
+      v = static_cast<T>(d);
       return true;
     }
     return false;
+  }
+
+ private:
+  template <class N>
+  static bool Narrow(N n, T& v) {
+    // In range when the value survives the round trip with its sign (this
+    // also works for character types, which std::in_range refuses).
+    const T t = static_cast<T>(n);
+    if (static_cast<N>(t) != n || (t < T{}) != (n < N{})) return false;
+    v = t;
+    return true;
   }
 };
 
@@ -91,7 +106,19 @@ struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   }
   static bool Read(const Json& in, T& v, Mapping) {
     if (!in.is_number()) return false;
-    v = static_cast<T>(in.get<double>());
+    const double d = in.get<double>();
+    if (!std::isfinite(d)) return false;
+    if constexpr (std::is_same_v<T, float>) {
+      // Doubles up to half a step above the largest float still round to it
+      // (the shortest text of that float reads back as such a double).
+      constexpr float max = std::numeric_limits<float>::max();
+      const double roundsToMax =
+          max + std::ldexp(1.0, std::numeric_limits<float>::max_exponent - std::numeric_limits<float>::digits - 1);
+      if (std::fabs(d) >= roundsToMax) return false;
+      v = static_cast<float>(std::clamp(d, -static_cast<double>(max), static_cast<double>(max)));
+    } else {
+      v = static_cast<T>(d);
+    }
     return true;
   }
 };
