@@ -103,6 +103,39 @@ TEST_F(RenderOffscreenTest, RotatedGeometryAndEmptyClipDrawOnlyWhereTheyShould) 
   EXPECT_TRUE(Near(pixels.GetPixel(34, 34), kBlack));
 }
 
+// A rectangle whose texture (red over blue) is turned by its texture
+// coordinates: red must land on the named side and blue across from it.
+struct TurnCase {
+  const char* name;
+  std::array<Engine::Vector2, 4> uv;  // of the corners bottom-left, bottom-right, top-right, top-left
+  int redX, redY, blueX, blueY;       // probes a quarter of the way in from two opposite sides
+};
+
+class RenderTurnedTexture : public RenderOffscreenTest, public testing::WithParamInterface<TurnCase> {};
+
+TEST_P(RenderTurnedTexture, KeepsItsTurnOnTheSoftwareRenderer) {
+  const TurnCase& c = GetParam();
+  const auto texture = RedOverBlue();
+  device->BeginFrame(32, 32, Color::black());
+  const std::array<RenderVertex, 4> quad = {
+      RenderVertex{{0, 0}, Color::white(), c.uv[0]}, RenderVertex{{32, 0}, Color::white(), c.uv[1]},
+      RenderVertex{{32, 32}, Color::white(), c.uv[2]}, RenderVertex{{0, 32}, Color::white(), c.uv[3]}};
+  const std::array<int, 6> indices = {0, 1, 2, 0, 2, 3};
+  device->DrawGeometry(texture.id, quad, indices);
+  device->EndFrame();
+  const auto pixels = device->ReadPixels();
+  EXPECT_TRUE(Near(pixels.GetPixel(c.redX, c.redY), kRed, 40)) << "red side";
+  EXPECT_TRUE(Near(pixels.GetPixel(c.blueX, c.blueY), kBlue, 40)) << "blue side";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, RenderTurnedTexture,
+    testing::Values(TurnCase{"Upright", {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, 16, 24, 16, 8},
+                    TurnCase{"UpsideDown", {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}}, 16, 8, 16, 24},
+                    TurnCase{"QuarterTurn", {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}, 8, 16, 24, 16},
+                    TurnCase{"ThreeQuarterTurn", {{{1, 0}, {1, 1}, {0, 1}, {0, 0}}}, 24, 16, 8, 16}),
+    [](const testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+
 TEST_F(RenderOffscreenTest, ScreenshotIsWrittenAndReadsBack) {
   device->BeginFrame(30, 20, Color::black());
   device->DrawQuad(Rect(0, 10, 15, 10), Color::red());  // top-left quarter

@@ -157,7 +157,7 @@ void SdlRenderDevice::OnDrawGeometry(TextureId texture, std::span<const RenderVe
   }
   indexScratch_.resize(indices.empty() ? vertices.size() : indices.size());
   for (size_t i = 0; i < indexScratch_.size(); ++i) indexScratch_[i] = indices.empty() ? static_cast<int>(i) : indices[i];
-  if (softwareRenderer_) FixSoftwareQuadDiagonals(vertexScratch_, indexScratch_);
+  if (softwareRenderer_) FixSoftwareQuads(vertexScratch_, indexScratch_);
   SDL_Texture* sdlTexture = texture != 0 ? textures_.at(texture) : nullptr;
   SDL_RenderGeometry(renderer_, sdlTexture, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
                      indexScratch_.data(), static_cast<int>(indexScratch_.size()));
