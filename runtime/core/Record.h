@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "framework/setting/SettingObject.h"
+#include "runtime/core/ProtectedCodec.h"
 #include "runtime/core/RecordJson.h"
 #include "runtime/core/RecordMembers.h"
 
@@ -104,3 +105,8 @@ bool ReadSettingObject(T& value, const std::string& text, Framework::SettingMapp
 #define QZ_PROPERTY(Name, Setter) ::QZ::Record::Property(#Name, &RecordSelf::Name, &RecordSelf::Setter)
 // A read-only property: written by the JSON mapper, skipped on reading.
 #define QZ_GETTER(Name) ::QZ::Record::Property(#Name, &RecordSelf::Name, nullptr)
+// Personal data (ids, payee details): stored only in protected form, see
+// ProtectedCodec. Same keys and order as QZ_FIELD / QZ_PROPERTY.
+#define QZ_PROTECTED_FIELD(member) ::QZ::Record::Field<::QZ::Record::ProtectedCodec>(#member, &RecordSelf::member)
+#define QZ_PROTECTED_PROPERTY(Name, Setter) \
+  ::QZ::Record::Property<::QZ::Record::ProtectedCodec>(#Name, &RecordSelf::Name, &RecordSelf::Setter)

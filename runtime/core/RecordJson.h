@@ -209,6 +209,17 @@ struct JsonValue<std::optional<T>> {
   }
 };
 
+struct PlainCodec {
+  template <class V>
+  static void Write(Json& out, const V& value, Mapping mapping) {
+    WriteValue(out, value, mapping);
+  }
+  template <class V>
+  static bool Read(const Json& in, V& value, Mapping mapping) {
+    return ReadValue(in, value, mapping);
+  }
+};
+
 namespace detail {
 
 template <class Ptr>
@@ -218,8 +229,8 @@ struct MemberPointee<T C::*> {
   using type = T;
 };
 
-template <class Ptr>
-constexpr bool StoredBySerializer(const FieldMember<Ptr>& f) {
+template <class Ptr, class Codec>
+constexpr bool StoredBySerializer(const FieldMember<Ptr, Codec>& f) {
   using T = typename MemberPointee<Ptr>::type;
   return f.kind == MemberKind::Field && !IsStringMap<T>::value;
 }
@@ -238,7 +249,7 @@ void WriteRecord(Json& out, const T& obj, Mapping mapping) {
                 if constexpr (std::remove_cvref_t<decltype(member)>::isProperty) {
                   using V = std::remove_cvref_t<decltype(std::invoke(member.get, obj))>;
                   const V value = std::invoke(member.get, obj);
-                  WriteValue(out[member.key], value, mapping);
+                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], value, mapping);
                 }
               }(m),
               ...);
@@ -251,7 +262,7 @@ void WriteRecord(Json& out, const T& obj, Mapping mapping) {
             [&](const auto& member) {
               if constexpr (!std::remove_cvref_t<decltype(member)>::isProperty) {
                 if (mapping == Mapping::Mapper || detail::StoredBySerializer(member))
-                  WriteValue(out[member.key], obj.*(member.ptr), mapping);
+                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], obj.*(member.ptr), mapping);
               }
             }(m),
             ...);
@@ -279,7 +290,7 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
                     if (mapping != Mapping::Mapper) return;
                     using V = std::remove_cvref_t<decltype(std::invoke(member.get, obj))>;
                     V value = std::invoke(member.get, obj);
-                    if (ReadValue(item, value, mapping)) {
+                    if (Member::Codec::Read(item, value, mapping)) {
                       std::invoke(member.set, obj, std::move(value));
                     } else {
                       ok = false;
@@ -287,7 +298,7 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
                   }
                 } else {
                   if (mapping == Mapping::Serializer && !detail::StoredBySerializer(member)) return;
-                  ok = ReadValue(item, obj.*(member.ptr), mapping) && ok;
+                  ok = Member::Codec::Read(item, obj.*(member.ptr), mapping) && ok;
                 }
               }(m),
               ...);

@@ -13,30 +13,37 @@ enum class MemberKind {
   Property,     // JSON mapper only, written before every field
 };
 
-template <class Ptr>
+// How a member's value becomes its stored JSON value and back: Write(out,
+// value, mapping) and Read(in, value, mapping) -> bool. PlainCodec (the
+// value's own JSON form, RecordJson.h) unless the declaration names another.
+struct PlainCodec;
+
+template <class Ptr, class CodecT = PlainCodec>
 struct FieldMember {
   const char* key;
   Ptr ptr;
   MemberKind kind;
+  using Codec = CodecT;
   static constexpr bool isProperty = false;
 };
 
-template <class Getter, class Setter>
+template <class Getter, class Setter, class CodecT = PlainCodec>
 struct PropertyMember {
   const char* key;
   Getter get;
   Setter set;  // std::nullptr_t for a read-only property
+  using Codec = CodecT;
   static constexpr bool isProperty = true;
 };
 
-template <class Ptr>
-constexpr FieldMember<Ptr> Field(const char* key, Ptr ptr, MemberKind kind = MemberKind::Field) {
+template <class Codec = PlainCodec, class Ptr>
+constexpr FieldMember<Ptr, Codec> Field(const char* key, Ptr ptr, MemberKind kind = MemberKind::Field) {
   static_assert(std::is_member_object_pointer_v<Ptr>, "a field member must name a data member");
   return {key, ptr, kind};
 }
 
-template <class Getter, class Setter>
-constexpr PropertyMember<Getter, Setter> Property(const char* key, Getter get, Setter set) {
+template <class Codec = PlainCodec, class Getter, class Setter>
+constexpr PropertyMember<Getter, Setter, Codec> Property(const char* key, Getter get, Setter set) {
   static_assert(std::is_member_function_pointer_v<Getter>, "a property needs a getter member function");
   return {key, get, set};
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/match/PlayerManager.h"
 #include "game/startup/tables/QZHeadInfo.h"
 #include "game/startup/tables/QZLevelInfo.h"
 #include "game/startup/tables/QZNameInfo.h"
 #include "runtime/core/JsonMapper.h"
+#include "runtime/store/ProtectedText.h"
 #include "ManagerTest.h"
 
 namespace {
@@ -104,6 +107,50 @@ TEST_F(PlayerStoreTest, PayeeDetailsNeverReachTheLog) {
     EXPECT_EQ(entry.condition.find("Siti"), std::string::npos) << entry.condition;
   }
   EXPECT_FALSE(PlayerManager::Instance().HadGlobalAccount());
+}
+
+// The payee details are stored only in protected form, under the same keys;
+// clear text from older saves still reads; without the key they read as
+// empty and the rest of the profile is intact.
+TEST_F(PlayerStoreTest, PayeeDetailsAreStoredProtected) {
+  PlayerManager& player = PlayerManager::Instance();
+  player.SetNickName("Budi");
+  player.SetGlobalAccount("8812345678", "Siti Payee", "DANA");
+
+  const std::string stored = Setting("UserData");
+  EXPECT_EQ(stored.find("8812345678"), std::string::npos) << stored;
+  EXPECT_EQ(stored.find("Siti"), std::string::npos) << stored;
+  const auto tree = QZ::JsonMapper::ToTree(stored);
+  ASSERT_TRUE(tree);
+  for (const char* key : {"PayeeAccount", "PayeeName", "mPayeeAccount", "mPayeeName"})
+    EXPECT_TRUE((*tree)[key].get<std::string>().starts_with("enc1:")) << key;
+  EXPECT_EQ((*tree)["mPayeeChannel"], "DANA");
+
+  PlayerManager::ReleaseInstance();
+  const GMUserData& reread = PlayerManager::Instance().UserData();
+  EXPECT_EQ(reread.mPayeeAccount, "8812345678");
+  EXPECT_EQ(reread.PayeeName(), "Siti Payee");
+
+  // Without its key the protected profile keeps everything but the payee.
+  std::filesystem::remove(QZ::ProtectedText::KeyPath());
+  logs->Clear();
+  const auto keyless = PlayerManager::GetCustomData<GMUserData>("UserData");
+  ASSERT_TRUE(keyless);
+  EXPECT_FALSE(keyless->mPayeeAccount);
+  EXPECT_FALSE(keyless->PayeeName());
+  EXPECT_EQ(keyless->mName, "Budi");
+  EXPECT_EQ(keyless->mPayeeChannel, "DANA");
+  EXPECT_GE(logs->Count(Engine::LogType::Error, "key"), 1);
+  for (const auto& entry : logs->entries()) EXPECT_EQ(entry.condition.find("8812345678"), std::string::npos);
+}
+
+TEST_F(PlayerStoreTest, ClearPayeeDetailsOfOlderSavesReadBackAndAreProtectedOnTheNextSave) {
+  settings->SetString("UserData", R"({"PayeeAccount":"8812345678","mPayeeName":"Siti Payee","mName":"Budi"})");
+  PlayerManager& player = PlayerManager::Instance();
+  EXPECT_EQ(player.UserData().mPayeeAccount, "8812345678");
+  EXPECT_EQ(player.UserData().mPayeeName, "Siti Payee");
+  EXPECT_TRUE(player.HadGlobalAccount());
+  EXPECT_EQ(Setting("UserData").find("8812345678"), std::string::npos);  // start-up saves it again
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "RuntimeTest.h"
+#include "engine/platform/AtomicFile.h"
+#include "runtime/store/ProtectedText.h"
+
+namespace {
+
+using QZ::ProtectedText;
+
+const std::string kAccount = "6222 0210 0112 3456";
+
+class ProtectedTextTest : public Testing::RuntimeTest {
+ protected:
+  static mode_t Mode(const std::filesystem::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 0777;
+  }
+  static void WriteKeyFile(const std::string& bytes) {
+    std::ofstream(ProtectedText::KeyPath(), std::ios::binary | std::ios::trunc) << bytes;
+  }
+  // An error was logged and no log line carries the plain value.
+  void ExpectErrorNamingNoValue() const {
+    EXPECT_GE(logs->Count(Engine::LogType::Error), 1);
+    for (const auto& entry : logs->entries()) EXPECT_EQ(entry.condition.find(kAccount), std::string::npos);
+  }
+};
+
+TEST_F(ProtectedTextTest, ProtectedTextHidesTheValueAndReadsBack) {
+  const auto stored = ProtectedText::Protect(kAccount);
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->starts_with("enc1:")) << *stored;
+  EXPECT_EQ(stored->find("6222"), std::string::npos);
+  EXPECT_EQ(ProtectedText::Unprotect(*stored), kAccount);
+  // A fresh nonce each time: equal values do not give equal stored texts.
+  EXPECT_NE(ProtectedText::Protect(kAccount), stored);
+  EXPECT_EQ(ProtectedText::Unprotect(*ProtectedText::Protect("名字")), "名字");
+  EXPECT_EQ(ProtectedText::Protect(""), "");
+}
+
+TEST_F(ProtectedTextTest, ClearTextSavedBeforeProtectionReadsAsItIs) {
+  EXPECT_EQ(ProtectedText::Unprotect(kAccount), kAccount);
+  EXPECT_EQ(ProtectedText::Unprotect(""), "");
+  EXPECT_FALSE(std::filesystem::exists(ProtectedText::KeyPath()));  // reading makes no key
+}
+
+TEST_F(ProtectedTextTest, KeyIsMadeOnceForTheOwnerOnly) {
+  const auto stored = ProtectedText::Protect(kAccount);
+  ASSERT_TRUE(stored);
+  const auto key = ProtectedText::KeyPath();
+  EXPECT_EQ(key, std::filesystem::path(dataDir->path()) / "keys" / "profile.key");
+  EXPECT_EQ(Mode(key), 0600u);
+  EXPECT_EQ(Mode(key.parent_path()), 0700u);
+  const auto bytes = Engine::AtomicFile::Read(key);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->size(), 32u);
+  ASSERT_TRUE(ProtectedText::Protect("again"));
+  EXPECT_EQ(Engine::AtomicFile::Read(key), bytes);
+  EXPECT_FALSE(std::filesystem::exists(Engine::AtomicFile::TempPath(key)));
+}
+
+TEST_F(ProtectedTextTest, MissingDamagedOrOtherKeyReadsAsNothingWithAnError) {
+  const auto stored = ProtectedText::Protect(kAccount);
+  ASSERT_TRUE(stored);
+  const auto goodKey = *Engine::AtomicFile::Read(ProtectedText::KeyPath());
+  std::string otherKey = goodKey;
+  otherKey[0] = static_cast<char>(otherKey[0] ^ 1);
+  std::string tampered = *stored;
+  tampered[10] = tampered[10] == 'A' ? 'B' : 'A';
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> keyFile;  // nothing: no key file
+    std::string value;
+  };
+  for (const Case& c : {Case{"missing key", std::nullopt, *stored}, Case{"short key", "short", *stored},
+                        Case{"other key", otherKey, *stored}, Case{"tampered text", goodKey, tampered},
+                        Case{"not Base64", goodKey, "enc1:***"}}) {
+    logs->Clear();
+    std::filesystem::remove(ProtectedText::KeyPath());
+    if (c.keyFile) WriteKeyFile(*c.keyFile);
+    EXPECT_FALSE(ProtectedText::Unprotect(c.value)) << c.name;
+    ExpectErrorNamingNoValue();
+  }
+}
+
+TEST_F(ProtectedTextTest, DamagedKeyIsKeptAsideAndANewOneProtects) {
+  std::filesystem::create_directories(ProtectedText::KeyPath().parent_path());
+  WriteKeyFile("damaged");
+  const auto stored = ProtectedText::Protect(kAccount);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(ProtectedText::Unprotect(*stored), kAccount);
+  EXPECT_EQ(Engine::AtomicFile::Read(ProtectedText::KeyPath().string() + ".damaged"), "damaged");
+  EXPECT_EQ(Mode(ProtectedText::KeyPath()), 0600u);
+  ExpectErrorNamingNoValue();
+}
+
+}  // namespace
