@@ -22,6 +22,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
+#include "render/PixelAssertions.h"
 #include "render/ScopedEnv.h"
 #include "support/EngineTest.h"
 
@@ -33,14 +34,7 @@ using Engine::Vector2;
 
 // Linear filtering and the software rasterizer leave a few levels of slack.
 testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 6) {
-  const auto off = [&](uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}) > tolerance; };
-  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-      off(actual.a, expected.a)) {
-    return testing::AssertionFailure() << "got (" << int{actual.r} << "," << int{actual.g} << "," << int{actual.b}
-                                       << "," << int{actual.a} << ") expected (" << int{expected.r} << ","
-                                       << int{expected.g} << "," << int{expected.b} << "," << int{expected.a} << ")";
-  }
-  return testing::AssertionSuccess();
+  return Testing::Near(actual, expected, tolerance);
 }
 
 constexpr Color32 kBackground{51, 51, 51, 255};

@@ -10,6 +10,7 @@
 
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "render/PixelAssertions.h"
 #include "render/ScopedEnv.h"
 #include "support/EngineTest.h"
 
@@ -22,14 +23,7 @@ using Engine::RenderVertex;
 using Engine::SdlRenderDevice;
 
 testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 2) {
-  const auto off = [&](uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}) > tolerance; };
-  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
-      off(actual.a, expected.a)) {
-    return testing::AssertionFailure() << "got (" << int{actual.r} << "," << int{actual.g} << "," << int{actual.b}
-                                       << "," << int{actual.a} << ") expected (" << int{expected.r} << ","
-                                       << int{expected.g} << "," << int{expected.b} << "," << int{expected.a} << ")";
-  }
-  return testing::AssertionSuccess();
+  return Testing::Near(actual, expected, tolerance);
 }
 
 constexpr Color32 kBlack{0, 0, 0, 255};
