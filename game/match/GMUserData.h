@@ -11,8 +11,9 @@ namespace QZ::Main {
 
 // The player profile, saved under "UserData". Each value sits behind a
 // property, so the stored JSON carries it twice (property key, then field
-// key); the day count is stored under its property only. The payee details
-// are stored only in protected form (both keys); in memory they are plain.
+// key); the day count is stored under its property only. The personal data
+// (player and login ids, the auth code, the inviter, the payee details) is
+// stored only in protected form (both keys); in memory it is plain.
 class GMUserData {
  public:
   using Text = std::optional<std::string>;
@@ -56,17 +57,19 @@ class GMUserData {
   QZ_USER_PROPERTY(bool, IsWithdraw, mIsWithdraw)
 #undef QZ_USER_PROPERTY
 
-  QZ_RECORD(GMUserData, QZ_PROPERTY(GameDay, SetGameDay), QZ_PROPERTY(PlayerId, SetPlayerId),
-            QZ_PROPERTY(LoginId, SetLoginId), QZ_PROPERTY(IconUrl, SetIconUrl), QZ_PROPERTY(NickName, SetNickName),
-            QZ_PROPERTY(Country, SetCountry), QZ_PROPERTY(PlayerLevel, SetPlayerLevel), QZ_PROPERTY(Exp, SetExp),
-            QZ_PROPERTY(CreateTime, SetCreateTime), QZ_PROPERTY(WxCodeId, SetWxCodeId),
-            QZ_PROPERTY(InviterUid, SetInviterUid), QZ_PROPERTY(Power, SetPower),
-            QZ_PROTECTED_PROPERTY(PayeeAccount, SetPayeeAccount), QZ_PROTECTED_PROPERTY(PayeeName, SetPayeeName),
-            QZ_PROPERTY(PayeeChannel, SetPayeeChannel), QZ_PROPERTY(GameServer, SetGameServer),
-            QZ_PROPERTY(IsWithdraw, SetIsWithdraw), QZ_FIELD(mPlayerId), QZ_FIELD(mLoginId), QZ_FIELD(mIconUrl),
-            QZ_FIELD(mName), QZ_FIELD(country), QZ_FIELD(mPlayerLevel), QZ_FIELD(mExp), QZ_FIELD(mCreateTime),
-            QZ_FIELD(mWXCodeId), QZ_FIELD(mInviterUid), QZ_FIELD(mPower), QZ_PROTECTED_FIELD(mPayeeAccount),
-            QZ_PROTECTED_FIELD(mPayeeName), QZ_FIELD(mPayeeChannel), QZ_FIELD(mGameServer), QZ_FIELD(mIsWithdraw))
+  QZ_RECORD(GMUserData, QZ_PROPERTY(GameDay, SetGameDay), QZ_PROTECTED_PROPERTY(PlayerId, SetPlayerId),
+            QZ_PROTECTED_PROPERTY(LoginId, SetLoginId), QZ_PROPERTY(IconUrl, SetIconUrl),
+            QZ_PROPERTY(NickName, SetNickName), QZ_PROPERTY(Country, SetCountry),
+            QZ_PROPERTY(PlayerLevel, SetPlayerLevel), QZ_PROPERTY(Exp, SetExp), QZ_PROPERTY(CreateTime, SetCreateTime),
+            QZ_PROTECTED_PROPERTY(WxCodeId, SetWxCodeId), QZ_PROTECTED_PROPERTY(InviterUid, SetInviterUid),
+            QZ_PROPERTY(Power, SetPower), QZ_PROTECTED_PROPERTY(PayeeAccount, SetPayeeAccount),
+            QZ_PROTECTED_PROPERTY(PayeeName, SetPayeeName), QZ_PROPERTY(PayeeChannel, SetPayeeChannel),
+            QZ_PROPERTY(GameServer, SetGameServer), QZ_PROPERTY(IsWithdraw, SetIsWithdraw),
+            QZ_PROTECTED_FIELD(mPlayerId), QZ_PROTECTED_FIELD(mLoginId), QZ_FIELD(mIconUrl), QZ_FIELD(mName),
+            QZ_FIELD(country), QZ_FIELD(mPlayerLevel), QZ_FIELD(mExp), QZ_FIELD(mCreateTime),
+            QZ_PROTECTED_FIELD(mWXCodeId), QZ_PROTECTED_FIELD(mInviterUid), QZ_FIELD(mPower),
+            QZ_PROTECTED_FIELD(mPayeeAccount), QZ_PROTECTED_FIELD(mPayeeName), QZ_FIELD(mPayeeChannel),
+            QZ_FIELD(mGameServer), QZ_FIELD(mIsWithdraw))
 
  private:
   int mGameDay = 0;

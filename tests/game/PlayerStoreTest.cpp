@@ -144,6 +144,26 @@ TEST_F(PlayerStoreTest, PayeeDetailsAreStoredProtected) {
   for (const auto& entry : logs->entries()) EXPECT_EQ(entry.condition.find("8812345678"), std::string::npos);
 }
 
+// The ids and the auth code are personal data too: stored protected, read back plain.
+TEST_F(PlayerStoreTest, IdsAndAuthCodeAreStoredProtected) {
+  GMUserData data;
+  data.mPlayerId = "player-31337";
+  data.mLoginId = "login-4242";
+  data.mWXCodeId = "auth-777";
+  data.mInviterUid = "inviter-99";
+  PlayerManager::SaveCustomData("UserData", data);
+
+  const std::string stored = Setting("UserData");
+  for (const char* secret : {"player-31337", "login-4242", "auth-777", "inviter-99"})
+    EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+  const auto reread = PlayerManager::GetCustomData<GMUserData>("UserData");
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->mPlayerId, "player-31337");
+  EXPECT_EQ(reread->LoginId(), "login-4242");
+  EXPECT_EQ(reread->mWXCodeId, "auth-777");
+  EXPECT_EQ(reread->mInviterUid, "inviter-99");
+}
+
 TEST_F(PlayerStoreTest, ClearPayeeDetailsOfOlderSavesReadBackAndAreProtectedOnTheNextSave) {
   settings->SetString("UserData", R"({"PayeeAccount":"8812345678","mPayeeName":"Siti Payee","mName":"Budi"})");
   PlayerManager& player = PlayerManager::Instance();
