@@ -67,6 +67,15 @@ class FrameScene {
   std::vector<Engine::TextLayout> texts_;
 };
 
+// The offscreen software device, or none (the benchmark is then skipped).
+std::unique_ptr<Engine::SdlRenderDevice> OpenOffscreen(benchmark::State& state) {
+  Engine::Debug::SetConsoleOutput(false);
+  std::string error;
+  auto device = Engine::SdlRenderDevice::Create({}, error);
+  if (!device) state.SkipWithError(error.c_str());
+  return device;
+}
+
 void BM_FrameHeadless(benchmark::State& state) {
   Engine::HeadlessRenderDevice device;
   FrameScene scene(device);
@@ -75,25 +84,16 @@ void BM_FrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOffscreen(benchmark::State& state) {
-  Engine::Debug::SetConsoleOutput(false);
-  std::string error;
-  auto device = Engine::SdlRenderDevice::Create({}, error);
-  if (!device) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto device = OpenOffscreen(state);
+  if (!device) return;
   FrameScene scene(*device);
   for (auto _ : state) scene.Draw();
 }
 BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutTexts(benchmark::State& state) {
-  std::string error;
-  auto device = Engine::SdlRenderDevice::Create({}, error);
-  if (!device) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto device = OpenOffscreen(state);
+  if (!device) return;
   Engine::TextSettings settings;
   settings.font = {"Noto Sans", 28};
   settings.extents = {400, 0};
@@ -185,13 +185,8 @@ void BM_SceneFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_SceneFrameHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_SceneFrameOffscreen(benchmark::State& state) {
-  Engine::Debug::SetConsoleOutput(false);
-  std::string error;
-  auto device = Engine::SdlRenderDevice::Create({}, error);
-  if (!device) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto device = OpenOffscreen(state);
+  if (!device) return;
   SceneFrame scene(*device);
   for (auto _ : state) scene.Draw();
 }
