@@ -1,6 +1,9 @@
 #include "engine/assets/AnimationClipJson.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "engine/core/JsonNumbers.h"
 
 namespace Engine {
 
@@ -12,15 +15,19 @@ template <class V>
 bool Member(const TemplateJson& json, const char* key, V& out, std::string& error) {
   const auto it = json.find(key);
   if (it == json.end()) return true;
-  const bool ok = std::is_same_v<V, bool>          ? it->is_boolean()
-                  : std::is_same_v<V, std::string> ? it->is_string()
-                  : std::is_integral_v<V>          ? it->is_number_integer()
-                                                   : it->is_number();
-  if (!ok) {
+  std::optional<V> value;
+  if constexpr (std::is_same_v<V, bool>) {
+    if (it->is_boolean()) value = it->get<bool>();
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    if (it->is_string()) value = it->get<std::string>();
+  } else {
+    value = NumberAs<V>(*it);
+  }
+  if (!value) {
     error = std::string("clip member '") + key + "' has the wrong type";
     return false;
   }
-  out = it->get<V>();
+  out = std::move(*value);
   return true;
 }
 
@@ -36,11 +43,12 @@ bool ReadCurve(const TemplateJson& json, AnimationCurve& curve, std::string& err
     return false;
   }
   for (const TemplateJson& key : *keys) {
-    if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
+    float timeAndValue[2];
+    if (!JsonFloats(key, timeAndValue, 2)) {
       error = "a curve key must be [time, value]";
       return false;
     }
-    curve.keys.push_back({key[0].get<float>(), key[1].get<float>()});
+    curve.keys.push_back({timeAndValue[0], timeAndValue[1]});
   }
   std::stable_sort(curve.keys.begin(), curve.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   return true;

@@ -1,10 +1,19 @@
 #include "engine/assets/AtlasIndex.h"
 
+#include <optional>
 #include <set>
+
+#include "engine/core/JsonNumbers.h"
 
 namespace Engine {
 
 namespace {
+
+std::optional<float> PositiveFloat(const TemplateJson& json) {
+  const auto v = NumberAs<float>(json);
+  if (!v || *v <= 0.0f) return std::nullopt;
+  return v;
+}
 
 bool ReadEntry(const TemplateJson& json, float defaultPpu, AtlasIndex::Entry& entry, std::string& error) {
   if (!json.is_object() || !json.contains("name") || !json["name"].is_string()) {
@@ -18,15 +27,17 @@ bool ReadEntry(const TemplateJson& json, float defaultPpu, AtlasIndex::Entry& en
     return false;
   };
   if (!json.contains("rect") || !JsonFloats(json["rect"], &entry.rect.x, 4)) return bad("\"rect\" must be [x, y, w, h]");
-  if (json.contains("page") && !json["page"].is_number_integer()) return bad("\"page\" must be a whole number");
-  if (json.contains("page")) entry.page = json["page"].get<int>();
+  if (json.contains("page")) {
+    const auto page = NumberAs<int>(json["page"]);
+    if (!page) return bad("\"page\" must be a whole number");
+    entry.page = *page;
+  }
   if (json.contains("pivot") && !JsonFloats(json["pivot"], &entry.pivot.x, 2)) return bad("\"pivot\" must be [x, y]");
   if (json.contains("border") && !JsonFloats(json["border"], &entry.border.x, 4)) return bad("\"border\" must be [l, b, r, t]");
   if (json.contains("pixelsPerUnit")) {
-    if (!json["pixelsPerUnit"].is_number() || json["pixelsPerUnit"].get<float>() <= 0.0f) {
-      return bad("\"pixelsPerUnit\" must be a positive number");
-    }
-    entry.pixelsPerUnit = json["pixelsPerUnit"].get<float>();
+    const auto ppu = PositiveFloat(json["pixelsPerUnit"]);
+    if (!ppu) return bad("\"pixelsPerUnit\" must be a positive number");
+    entry.pixelsPerUnit = *ppu;
   }
   return true;
 }
@@ -41,23 +52,28 @@ bool ReadAtlasIndex(const TemplateJson& json, AtlasIndex& out, std::string& erro
   AtlasIndex index;
   if (json.contains("name") && json["name"].is_string()) index.name = json["name"].get<std::string>();
   if (json.contains("pixelsPerUnit")) {
-    if (!json["pixelsPerUnit"].is_number() || json["pixelsPerUnit"].get<float>() <= 0.0f) {
+    const auto ppu = PositiveFloat(json["pixelsPerUnit"]);
+    if (!ppu) {
       error = "\"pixelsPerUnit\" must be a positive number";
       return false;
     }
-    index.pixelsPerUnit = json["pixelsPerUnit"].get<float>();
+    index.pixelsPerUnit = *ppu;
   }
   if (!json.contains("pages") || !json["pages"].is_array()) {
     error = "the atlas index needs a list of \"pages\"";
     return false;
   }
   for (const TemplateJson& page : json["pages"]) {
-    if (!page.is_object() || !page.contains("file") || !page["file"].is_string() || !page.contains("width") ||
-        !page["width"].is_number_integer() || !page.contains("height") || !page["height"].is_number_integer()) {
+    const auto whole = [&](const char* key) {
+      return page.is_object() && page.contains(key) ? NumberAs<int>(page[key]) : std::nullopt;
+    };
+    const auto width = whole("width");
+    const auto height = whole("height");
+    if (!page.is_object() || !page.contains("file") || !page["file"].is_string() || !width || !height) {
       error = "a page needs \"file\", \"width\" and \"height\"";
       return false;
     }
-    index.pages.push_back({page["file"].get<std::string>(), page["width"].get<int>(), page["height"].get<int>()});
+    index.pages.push_back({page["file"].get<std::string>(), *width, *height});
   }
   if (!json.contains("sprites") || !json["sprites"].is_array()) {
     error = "the atlas index needs a list of \"sprites\"";

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/template/FieldCodec.h"
 
 namespace Engine {
@@ -59,8 +60,9 @@ bool ReadMaterial(const TemplateJson& json, Material& out, std::string& error) {
   const bool ok =
       Properties(json, "floats", error,
                  [&](const std::string& name, const TemplateJson& v) {
-                   if (!v.is_number()) return false;
-                   out.SetFloat(name, v.get<float>());
+                   const auto f = NumberAs<float>(v);
+                   if (!f) return false;
+                   out.SetFloat(name, *f);
                    return true;
                  }) &&
       Properties(json, "colors", error,

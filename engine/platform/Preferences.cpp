@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -49,7 +50,7 @@ Json FloatToJson(float v) {
 }
 
 std::optional<float> FloatFromJson(const Json& j) {
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number()) return NumberAs<float>(j);
   if (!j.is_string()) return std::nullopt;
   const std::string& s = j.get_ref<const std::string&>();
   if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
@@ -100,10 +101,8 @@ std::optional<Store> Parse(const std::string& text, const fs::path& file) {
     }
   };
   group("int", [](const Json& j) -> std::optional<Value> {
-    if (!j.is_number_integer()) return std::nullopt;
-    const int64_t v = j.get<int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(v);
+    if (const auto v = NumberAs<int>(j)) return *v;
+    return std::nullopt;
   });
   group("float", [](const Json& j) -> std::optional<Value> {
     if (auto v = FloatFromJson(j)) return *v;

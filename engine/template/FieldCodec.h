@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -16,6 +15,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -67,16 +67,10 @@ struct FieldCodec<bool> {
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
   static bool Read(const TemplateJson& j, FieldContext& ctx, V& out) {
-    if (!j.is_number_integer()) return ctx.Fail("expected a whole number");
-    if constexpr (std::is_signed_v<V>) {
-      const int64_t v = j.get<int64_t>();
-      if (v < std::numeric_limits<V>::min() || v > std::numeric_limits<V>::max()) return ctx.Fail("number out of range");
-      out = static_cast<V>(v);
-    } else {
-      if (!j.is_number_unsigned() || j.get<uint64_t>() > std::numeric_limits<V>::max())
-        return ctx.Fail("number out of range");
-      out = static_cast<V>(j.get<uint64_t>());
-    }
+    if (!j.is_number()) return ctx.Fail("expected a whole number");
+    const auto v = NumberAs<V>(j);
+    if (!v) return ctx.Fail("expected a whole number in range");
+    out = *v;
     return true;
   }
 };
@@ -85,7 +79,9 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
   static bool Read(const TemplateJson& j, FieldContext& ctx, V& out) {
     if (!j.is_number()) return ctx.Fail("expected a number");
-    out = j.get<V>();
+    const auto v = NumberAs<V>(j);
+    if (!v) return ctx.Fail("expected a finite number in range");
+    out = *v;
     return true;
   }
 };

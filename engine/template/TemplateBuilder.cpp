@@ -5,6 +5,7 @@
 
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/scene/Destroy.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -158,8 +159,8 @@ class NodeBuilder {
       if (object.transform()->parent()) object.SetActive(AuthoredActive(node));
     }
     if (const auto layer = node.find("layer"); layer != node.end()) {
-      if (layer->is_number_integer()) {
-        object.SetLayer(layer->get<int>());
+      if (const auto value = NumberAs<int>(*layer)) {
+        object.SetLayer(*value);
       } else {
         Report(path, "", "layer must be a whole number");
       }

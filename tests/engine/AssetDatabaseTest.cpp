@@ -143,6 +143,9 @@ TEST_F(AssetDatabaseTest, AtlasIndexFaultsAreRefused) {
       R"([{"name": "A", "rect": [0, 0, 8, 8]}, {"name": "A", "rect": [8, 0, 8, 8]}])",  // twice
       R"([{"name": "A", "rect": [0, 0, 8, 8], "page": 1}])",                 // no such page
       R"([{"name": "A", "rect": "0,0,8,8"}])",                               // wrong type
+      R"([{"name": "A", "rect": [0, 0, 1e300, 8]}])",                        // beyond a float
+      R"([{"name": "A", "rect": [0, 0, 8, 8], "page": 0.5}])",               // not a whole page
+      R"([{"name": "A", "rect": [0, 0, 8, 8], "page": 1e30}])",              // beyond an int
   };
   for (const std::string& sprites : cases) {
     AssetDatabase::UnloadAll();

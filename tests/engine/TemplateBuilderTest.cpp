@@ -140,6 +140,8 @@ TEST_F(TemplateBuilderTest, ValidationReportsEachFaultWithNodePathAndField) {
       {R"({"type": "NoSuchWidget"})", "node 'Broken/Body' NoSuchWidget: unknown component type"},
       {R"({"type": "TestGauge", "fields": {"colour": "#FFFFFF"}})", "node 'Broken/Body' TestGauge.colour: unknown field"},
       {R"({"type": "TestGauge", "fields": {"fill": "full"}})", "node 'Broken/Body' TestGauge.fill: expected a number"},
+      {R"({"type": "TestGauge", "fields": {"fill": 1e40}})", "TestGauge.fill: expected a finite number in range"},
+      {R"({"type": "TestGauge", "fields": {"count": 1e10}})", "TestGauge.count: expected a whole number in range"},
       {R"({"type": "TestGauge", "fields": {"mode": "Radial"}})", "TestGauge.mode: unknown value 'Radial'"},
       {R"({"type": "TestGauge", "fields": {"sprite": "Common_HeadAtlas/Nope"}})",
        "TestGauge.sprite: atlas 'Common_HeadAtlas' has no sprite 'Nope'"},
