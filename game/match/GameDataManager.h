@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/match/GameData.h"
+#include "game/records/GameData.h"
 #include "game/match/GameMode.h"
 #include "game/startup/Country.h"
 #include "game/startup/RunScopedInstance.h"

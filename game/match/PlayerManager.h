@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/match/GMUserData.h"
+#include "game/records/GMUserData.h"
 #include "game/startup/RunScopedInstance.h"
 #include "runtime/core/JsonMapper.h"
 #include "runtime/log/QZDebug.h"
