@@ -11,8 +11,8 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev
   # window, renderer, input, PNG, fonts with shaping, audio
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  # right-to-left reordering, QR codes, fonts
-  libfribidi-dev libqrencode-dev fonts-noto-core
+  # right-to-left reordering, QR codes, fonts and finding them by family
+  libfribidi-dev libqrencode-dev fonts-noto-core libfontconfig-dev
   # AES text cipher of the runtime
   libssl-dev
   # Ogg Vorbis encoder of the sound generator

@@ -172,7 +172,7 @@ void AssetLoader::ForgetFile(const std::filesystem::path& file) {
   // load asks for); the next load reads the new file.
   auto node = holds_.extract(file.string());
   if (node.empty()) return;
-  node.key() += "\n" + std::to_string(++replaced_);
+  node.key().append("\n").append(std::to_string(++replaced_));
   holds_.insert(std::move(node));
 }
 

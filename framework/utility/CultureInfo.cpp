@@ -38,9 +38,9 @@ CultureInfo English() { return Make("en-US"); }
 
 CultureInfo Indonesian() {
   CultureInfo c = Make("id-ID");
-  c.NumberDecimalSeparator = ",";
-  c.NumberGroupSeparator = ".";
-  c.TimeSeparator = ".";
+  c.NumberDecimalSeparator = ',';
+  c.NumberGroupSeparator = '.';
+  c.TimeSeparator = '.';
   return c;
 }
 

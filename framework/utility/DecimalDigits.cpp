@@ -75,7 +75,7 @@ void DecimalDigits::RoundTo(int count) {
       size_t i = digits.size();
       while (i > 0 && digits[i - 1] == '9') --i;
       if (i == 0) {
-        digits = "1";
+        digits = '1';
         ++scale;
       } else {
         digits.resize(i);

@@ -78,7 +78,7 @@ void AppendExponent(std::string& out, int exponent, char expChar, int minDigits,
 std::string Fixed(const DecimalDigits& n, int decimals, bool grouping, const CultureInfo& culture) {
   std::string integer;
   for (int k = 0; k < n.scale; ++k) integer += n.DigitAt(k);
-  if (integer.empty()) integer = "0";
+  if (integer.empty()) integer.push_back('0');
   std::string out;
   if (grouping) {
     const int total = static_cast<int>(integer.size());

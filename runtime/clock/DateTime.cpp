@@ -78,7 +78,7 @@ int DateTime::DaysInMonth(int year, int month) {
 
 std::string DateTime::ToString(bool withMillis) const {
   const Civil c = CivilFromDays(ticks_ / TicksPerDay);
-  char buf[40];
+  char buf[64];  // room for every int the fields can hold
   if (withMillis) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d %03d", c.year, c.month, c.day, Hour(), Minute(),
                   Second(), Millisecond());

@@ -37,7 +37,7 @@ class DefaultSettingHelper : public Framework::SettingHelperBase {
 
   bool GetBool(const std::string& name) const override;
   bool GetBool(const std::string& name, bool defaultValue) const override;
-  void SetBool(const std::string& name, bool value) override { m_Settings[name] = value ? "1" : "0"; }
+  void SetBool(const std::string& name, bool value) override { m_Settings[name] = value ? '1' : '0'; }
   int GetInt(const std::string& name) const override;
   int GetInt(const std::string& name, int defaultValue) const override;
   void SetInt(const std::string& name, int value) override { m_Settings[name] = std::to_string(value); }

@@ -133,7 +133,7 @@ std::string MathUtils::ScientificNotationByString(std::string_view value) {
   } else if (whole.size() > static_cast<size_t>(-exponent)) {
     whole.resize(whole.size() - static_cast<size_t>(-exponent));
   } else {
-    whole = "0";
+    whole = '0';
   }
   whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
   return (negative && whole != "0" ? "-" : "") + whole;

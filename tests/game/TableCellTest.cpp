@@ -31,7 +31,10 @@ TEST(TableCell, ValueRules) {
   using Join = std::function<std::string(std::string_view)>;
   const auto join = [](auto values) {
     std::string out;
-    for (const auto& v : values) out += (out.empty() ? "" : ";") + testing::PrintToString(v);
+    for (const auto& v : values) {
+      if (!out.empty()) out += ';';
+      out += testing::PrintToString(v);
+    }
     return out;
   };
   const std::map<std::string, Join> rules{

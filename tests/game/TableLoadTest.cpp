@@ -136,7 +136,9 @@ TEST_F(TableLoadTest, BadNamesWarnAndCreateNothing) {
 // leave a gap, a per-strategy list shorter than a strategy's position.
 TEST_F(TableLoadTest, TablesTheirReadersCannotUseFail) {
   std::string wheel;
-  for (int id = 1; id <= 79; ++id) wheel += "\t" + std::to_string(id) + "\tnote\tcash\t5,3,1\tCommon_iconAtlas/qian4\t0.125\tSlot\t0\n";
+  for (int id = 1; id <= 79; ++id) {
+    wheel.append("\t").append(std::to_string(id)).append("\tnote\tcash\t5,3,1\tCommon_iconAtlas/qian4\t0.125\tSlot\t0\n");
+  }
   Load("TurntableInfo", Write("Txt/TurntableInfo.txt", wheel));
   // 80 slots, but the second wheel's rates add up to 0.9.
   std::string gap = wheel + "\t80\tnote\tcash\t5,3,1\ticon\t0.125\tSlot\t0\n";

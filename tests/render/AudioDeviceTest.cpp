@@ -94,6 +94,17 @@ TEST_F(AudioTest, UnopenableSoundDeviceGoesSilentWithOneWarning) {
   EXPECT_EQ(logs->Count(LogType::Warning), 1);
 }
 
+// Sound libraries write their own lines to the terminal when no device
+// answers (ALSA without a sound card: "ALSA lib ... cannot find card");
+// the program's warning is all that is said.
+TEST_F(AudioTest, SoundLibrariesSayNothingOnTheTerminalWhileTheDeviceOpens) {
+  for (const char* driver : {"alsa", "pulseaudio", "no-such-driver", ""}) {
+    testing::internal::CaptureStderr();
+    { Engine::SdlAudioDevice audio(driver); }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+  }
+}
+
 TEST_F(AudioTest, SdlMixerPlaysPausesAndStopsVoices) {
   Engine::SdlAudioDevice audio("dummy");
   ASSERT_TRUE(audio.isAudible());

@@ -60,8 +60,31 @@ TEST_F(TextSdlTest, MissingFontFallsBackWithOneWarning) {
   ASSERT_FALSE(second.runs.empty());
   EXPECT_EQ(FileName(text->FacePath(second.runs[0].face)), "NotoSans-Regular.ttf");
   EXPECT_GT(first.preferredWidth, 0.0f);
-  EXPECT_EQ(logs->Count(LogType::Warning, "No Such Font"), 1);
+  EXPECT_EQ(logs->Count(LogType::Warning, "No installed font has the family \"No Such Font\""), 1);
   EXPECT_EQ(logs->Count(LogType::Error), 0);
+}
+
+// The device names no font folder: families are found among the installed
+// fonts, whatever their spelling of blanks and case, in their regular face.
+TEST_F(TextSdlTest, InstalledFamiliesAreFoundByName) {
+  struct Case {
+    const char* family;
+    const char* text;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"Noto Sans", "Ludo", "NotoSans-Regular.ttf"},
+      {"notosans", "Ludo", "NotoSans-Regular.ttf"},
+      {"Noto Sans Devanagari", "\xE0\xA4\xB2\xE0\xA5\x82\xE0\xA4\xA1\xE0\xA5\x8B", "NotoSansDevanagari-Regular.ttf"},
+      {"NotoNastaliqUrdu", "\xD9\x84\xD9\x88\xD8\xAF\xD9\x88", "NotoNastaliqUrdu-Regular.ttf"},
+  };
+  for (const auto& [family, sample, file] : cases) {
+    if (!HasFont(file)) continue;
+    const TextLayout layout = Layout(sample, family);
+    ASSERT_FALSE(layout.runs.empty()) << family;
+    EXPECT_EQ(FileName(text->FacePath(layout.runs[0].face)), file) << family;
+  }
+  EXPECT_EQ(logs->Count(LogType::Warning), 0);
 }
 
 TEST_F(TextSdlTest, EachScriptIsDrawnWithAFontThatHasIt) {

@@ -132,7 +132,7 @@ TEST_F(MathUtilsTest, ExpectedTriesOfAGrowingChance) {
 
   QZ::GrowChanceExpectationCalculater bad;
   bad.SGrowRate = "x";
-  bad.SMinRate = bad.SMaxRate = "1";
+  bad.SMinRate = bad.SMaxRate = '1';
   bad.MaxCaculateTimes = 10;
   bad.CalculateExpectation();
   EXPECT_EQ(bad.SExpectation, "");

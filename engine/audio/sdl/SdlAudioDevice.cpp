@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/sdl/QuietStderr.h"
 #include "engine/core/Debug.h"
 
 namespace Engine {
@@ -16,15 +17,18 @@ int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f,
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(const std::string& driver) {
-  if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-  audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-  if (audioStarted_) {
-    Mix_Init(MIX_INIT_OGG);
-    open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  {
+    const QuietStderr quiet;
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (audioStarted_) {
+      Mix_Init(MIX_INIT_OGG);
+      open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
   }
   if (!open_) {
-    Debug::LogWarning(std::string("No sound device could be opened (") + SDL_GetError() + "); the game goes on silent");
+    Debug::LogWarning("No sound device could be opened; the game goes on silent");
     return;
   }
   Mix_AllocateChannels(kChannels);

@@ -28,7 +28,7 @@ class SdlRenderDevice final : public RenderDevice {
     int width = 540;  // window size; portrait by default
     int height = 960;
     bool resizable = true;
-    std::vector<std::string> fontDirectories = {"/usr/share/fonts/truetype/noto"};
+    std::vector<std::string> fontDirectories;  // searched before the installed fonts
   };
 
   // nullptr when the device cannot be made; `error` then says why (for a

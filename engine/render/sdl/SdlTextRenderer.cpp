@@ -65,7 +65,7 @@ SdlTextRenderer::~SdlTextRenderer() {
   if (ttfReady_) TTF_Quit();
 }
 
-std::string SdlTextRenderer::FindFontFile(const std::string& family) const {
+std::string SdlTextRenderer::FindFontFile(const std::string& family) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (LooksLikePath(family)) {
@@ -84,7 +84,7 @@ std::string SdlTextRenderer::FindFontFile(const std::string& family) const {
       if (fs::is_regular_file(candidate, ec)) return candidate.string();
     }
   }
-  return {};
+  return installedFonts_.FindFamily(family);
 }
 
 int SdlTextRenderer::OpenFamily(const std::string& family) {
@@ -110,10 +110,12 @@ int SdlTextRenderer::RequestedFace(const std::string& requested) {
   int face = OpenFamily(family);
   if (face < 0 && ttfReady_) {
     face = OpenFamily(kDefaultFamily);
+    const std::string what = LooksLikePath(family) ? "Font file \"" + family + "\" cannot be opened"
+                                                   : "No installed font has the family \"" + family + "\"";
     if (face >= 0) {
-      Debug::LogWarning("Font \"" + family + "\" cannot be opened; text uses \"" + FacePath(face) + "\" instead");
+      Debug::LogWarning(what + "; text uses \"" + FacePath(face) + "\" instead");
     } else if (warned_.insert("").second) {
-      Debug::LogWarning("Font \"" + family + "\" cannot be opened and no fallback font was found; text is not drawn");
+      Debug::LogWarning(what + " and the default font \"" + kDefaultFamily + "\" is not installed either; text is not drawn");
     }
   }
   familyFaces_[family] = face;

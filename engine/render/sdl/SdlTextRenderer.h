@@ -11,6 +11,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/FixedAdvanceTextRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/sdl/FontconfigLookup.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,13 +20,14 @@ typedef struct _TTF_Font TTF_Font;
 namespace Engine {
 
 // Text through SDL_ttf, shaped by HarfBuzz. Families resolve to font files
-// in the font folders ("Noto Sans" and "NotoSans" both find
-// NotoSans-Regular.ttf); a family may also be a file path. Characters the
-// requested font lacks are drawn with the fallback of their script: Noto
-// Naskh Arabic (Noto Nastaliq Urdu for Urdu), Noto Sans Devanagari. A font
-// that cannot be opened is replaced by the default font and reported once.
-// Without any font at all, text is measured by the fixed-advance model and
-// not drawn.
+// in the given font folders first, then among the installed fonts through
+// fontconfig ("Noto Sans" and "NotoSans" both find NotoSans-Regular.ttf); a
+// family may also be a file path. Characters the requested font lacks are
+// drawn with the fallback of their script: Noto Naskh Arabic (Noto Nastaliq
+// Urdu for Urdu), Noto Sans Devanagari. A font that is not installed or
+// cannot be opened is replaced by the default font, Noto Sans, with one
+// warning naming it. Without any font at all, text is measured by the
+// fixed-advance model and not drawn.
 class SdlTextRenderer final : public TextRenderer {
  public:
   static constexpr const char* kDefaultFamily = "NotoSans";
@@ -62,13 +64,14 @@ class SdlTextRenderer final : public TextRenderer {
   // The face of a family, opening it on first use; -1 when it cannot be opened.
   int OpenFamily(const std::string& family);
   int RequestedFace(const std::string& family);
-  std::string FindFontFile(const std::string& family) const;
+  std::string FindFontFile(const std::string& family);
   TTF_Font* Font(int face, int size, TextScript script, bool rightToLeft);
   bool Covers(int face, TextScript script);
   const CachedRun* RunTexture(const GlyphRun& run, int size);
 
   SDL_Renderer* renderer_;
   std::vector<std::string> fontDirectories_;
+  FontconfigLookup installedFonts_;
   bool ttfReady_ = false;
   std::vector<Face> faces_;
   std::unordered_map<std::string, int> familyFaces_;
