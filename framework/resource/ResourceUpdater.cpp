@@ -263,7 +263,7 @@ void ResourceUpdater::UpdateResources(const std::string& groupName, UpdateResour
   if (update_) throw FrameworkException("There is already a resource group being updated.");
   if (versionListRequest_) throw FrameworkException("Can not update resources while the version list is updated.");
   if (prefixUri_.empty()) throw FrameworkException("Update prefix uri is invalid.");
-  update_.emplace();
+  update_ = GroupUpdate{};
   update_->name = groupName;
   update_->callback = std::move(callback);
   update_->requestFrame = Engine::Time::frameCount();

@@ -72,11 +72,16 @@ bool ReadSettingObject(T& value, const std::string& text, Framework::SettingMapp
 }
 }  // namespace QZ
 
+// Found by argument lookup when a record is stored as a setting; a record
+// type that is never stored (or lives in an unnamed namespace) leaves them
+// unused.
 #define QZ_RECORD_SETTING_HOOKS(Type)                                                                   \
-  friend std::string WriteSettingObject(const Type& record, ::Framework::SettingMapping mapping) {      \
+  [[maybe_unused]] friend std::string WriteSettingObject(const Type& record,                            \
+                                                         ::Framework::SettingMapping mapping) {         \
     return ::QZ::Record::WriteText(record, ::QZ::Record::FromSettingMapping(mapping));                  \
   }                                                                                                     \
-  friend bool ReadSettingObject(Type& record, const std::string& text, ::Framework::SettingMapping mapping) { \
+  [[maybe_unused]] friend bool ReadSettingObject(Type& record, const std::string& text,                 \
+                                                 ::Framework::SettingMapping mapping) {                 \
     return ::QZ::Record::ReadText(record, text, ::QZ::Record::FromSettingMapping(mapping));             \
   }
 

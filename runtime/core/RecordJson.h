@@ -278,7 +278,11 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
   if (!in.is_object()) return false;
   const auto members = T::RecordMembers();
   bool ok = true;
-  for (const auto& [key, item] : in.items()) {
+  for (const auto& entry : in.items()) {
+    // Named references, not structured bindings: capturing a structured
+    // binding in a lambda is new in C++20, and Clang before 16 refuses it.
+    const std::string& key = entry.key();
+    const Json& item = entry.value();
     std::apply(
         [&](const auto&... m) {
           (
