@@ -82,6 +82,9 @@ class GameManager : public QZ::QZInstance<GameManager> {
 
   // ---- landing ----
   void OnChessMoveOver(int chess);
+  // A lone enemy piece on the landing square (a block of two or more is never
+  // captured): taken at once, or the player is asked about a shield first.
+  void CheckChessKill(int chess);
   void KillChess(int chess);
   void CheckChessOverlap(int squareIndex);
   std::vector<int> GetChessBackToStartPath(int chess) const;
