@@ -9,12 +9,12 @@
 #include <string>
 
 #include "framework/base/FrameworkEntry.h"
-#include "engine/platform/Application.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "game/startup/tables/QZDataTableTypes.h"
 #include "game/platform/QZTalkingDataManager.h"
 #include "runtime/RuntimeTest.h"
 #include "runtime/config/GameEntryBase.h"
+#include "support/ContentDir.h"
 
 namespace Testing {
 
@@ -38,7 +38,7 @@ class ManagerTest : public RuntimeTest {
 
   // Every shipped text table of the resource root, in loading order.
   void ShippedTables() {
-    const auto folder = std::filesystem::path(Engine::Application::contentPath()) / "DataTables" / "Txt";
+    const auto folder = ContentDir() / "DataTables" / "Txt";
     for (const QZ::Main::QZDataTableType& type : QZ::Main::QZDataTableTypes::All()) {
       const std::string name(type.tableName);
       std::ifstream in(folder / (name + ".txt"), std::ios::binary);
