@@ -308,8 +308,13 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
   return ok;
 }
 
+// A record type whose declaration is its base's would be stored as that base
+// and lose its own members without a word: every record type declares itself
+// (QZ_RECORD, or QZ_RECORD_DERIVED with no members of its own).
 template <Declared T>
 struct JsonValue<T> {
+  static_assert(DeclaresItself<T>,
+                "this record type does not declare its members: add QZ_RECORD or QZ_RECORD_DERIVED to it");
   static void Write(Json& out, const T& v, Mapping m) { WriteRecord(out, v, m); }
   static bool Read(const Json& in, T& v, Mapping m) { return ReadRecord(in, v, m); }
 };

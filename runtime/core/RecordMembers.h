@@ -51,4 +51,9 @@ constexpr PropertyMember<Getter, Setter, Codec> Property(const char* key, Getter
 template <class T>
 concept Declared = requires { T::RecordMembers(); };
 
+// A declared record whose declaration is its own, not one inherited from a
+// base (which would store the record as that base).
+template <class T>
+concept DeclaresItself = Declared<T> && requires { typename T::RecordSelf; } && std::is_same_v<typename T::RecordSelf, T>;
+
 }  // namespace QZ::Record

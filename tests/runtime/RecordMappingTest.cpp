@@ -7,6 +7,7 @@
 #include "runtime/core/ClassFactory.h"
 #include "runtime/core/JsonMapper.h"
 #include "runtime/core/QZModelBase.h"
+#include "runtime/core/QZValue.h"
 #include "runtime/core/RecordSerializer.h"
 
 namespace {
@@ -47,6 +48,15 @@ class SampleRow : public QZ::QZModelBase {
                     QZ_FIELD(mLevel), QZ_FIELD(mRate), QZ_FIELD(mTeam), QZ_FIELD(mEntries), QZ_FIELD(mTable),
                     QZ_MAPPER_FIELD(mMapperOnly), QZ_FIELD(mSecret))
 };
+
+// A derived record that forgets its own declaration would be stored as its
+// base: the mappings refuse it at compile time.
+class ForgetsItsDeclaration : public SampleRow {
+ public:
+  int mExtra = 1;
+};
+static_assert(QZ::Record::DeclaresItself<SampleRow>);
+static_assert(!QZ::Record::DeclaresItself<ForgetsItsDeclaration>);
 
 std::vector<std::string> Keys(const std::string& json) {
   std::vector<std::string> keys;
@@ -115,6 +125,24 @@ TEST(RecordMappingTest, FactoryMakesRegisteredClassesAndRefusesUnknownNames) {
   EXPECT_EQ(made->mCount, 3);
   EXPECT_THROW(QZ::ClassFactory::GetClassByName("Nothing"), std::invalid_argument);
   EXPECT_EQ(QZ::ClassFactory::GetClassByJsonMapper<Entry>(R"({"mCount":4})").mCount, 4);
+}
+
+TEST(RecordMappingTest, ValueRepliesWriteErrorAndValueInBothMappings) {
+  QZ::QZIntValue value(5);
+  value.SetError(3);
+  EXPECT_EQ(QZ::QZModelBase::Serialization(value), R"({"mError":3,"mValue":5})");
+  EXPECT_EQ(QZ::QZModelBase::Serialization2(value), R"({"Error":3,"Value":5,"mError":3,"mValue":5})");
+  EXPECT_EQ(QZ::QZModelBase::Serialization2(QZ::QZStringValue("x")), R"({"Error":0,"Value":"x","mError":0,"mValue":"x"})");
+  EXPECT_EQ(QZ::QZModelBase::Serialization2(QZ::QZArray<int>(std::vector<int>{1, 2})),
+            R"({"Error":0,"Value":[1,2],"Type":0,"Count":2,"mError":0,"mType":0,"mValue":[1,2]})");
+  EXPECT_EQ(QZ::QZModelBase::Serialization2(QZ::QZKeyValue<std::string, int>("k", 1)),
+            R"({"Error":0,"Key":"k","Value":1,"mError":0,"mKey":"k","mValue":1})");
+
+  // The writable error property reads back; read-only values come from their fields.
+  const auto read = QZ::JsonMapper::ToObject<QZ::QZIntValue>(R"({"Error":4,"Value":8,"mValue":9})");
+  EXPECT_EQ(read.Error(), 4);
+  EXPECT_EQ(read.Value(), 9);
+  EXPECT_EQ(QZ::RecordSerializer::FromJson<QZ::QZIntValue>(R"({"Error":4,"mError":2,"mValue":7})").Error(), 2);
 }
 
 }  // namespace
