@@ -211,11 +211,11 @@ struct JsonValue<std::optional<T>> {
 
 struct PlainCodec {
   template <class V>
-  static void Write(Json& out, const V& value, Mapping mapping) {
+  static void Write(Json& out, const V& value, Mapping mapping, std::string_view /*key*/) {
     WriteValue(out, value, mapping);
   }
   template <class V>
-  static bool Read(const Json& in, V& value, Mapping mapping) {
+  static bool Read(const Json& in, V& value, Mapping mapping, std::string_view /*key*/) {
     return ReadValue(in, value, mapping);
   }
 };
@@ -249,7 +249,7 @@ void WriteRecord(Json& out, const T& obj, Mapping mapping) {
                 if constexpr (std::remove_cvref_t<decltype(member)>::isProperty) {
                   using V = std::remove_cvref_t<decltype(std::invoke(member.get, obj))>;
                   const V value = std::invoke(member.get, obj);
-                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], value, mapping);
+                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], value, mapping, member.key);
                 }
               }(m),
               ...);
@@ -262,7 +262,8 @@ void WriteRecord(Json& out, const T& obj, Mapping mapping) {
             [&](const auto& member) {
               if constexpr (!std::remove_cvref_t<decltype(member)>::isProperty) {
                 if (mapping == Mapping::Mapper || detail::StoredBySerializer(member))
-                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], obj.*(member.ptr), mapping);
+                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], obj.*(member.ptr), mapping,
+                                                                   member.key);
               }
             }(m),
             ...);
@@ -290,7 +291,7 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
                     if (mapping != Mapping::Mapper) return;
                     using V = std::remove_cvref_t<decltype(std::invoke(member.get, obj))>;
                     V value = std::invoke(member.get, obj);
-                    if (Member::Codec::Read(item, value, mapping)) {
+                    if (Member::Codec::Read(item, value, mapping, member.key)) {
                       std::invoke(member.set, obj, std::move(value));
                     } else {
                       ok = false;
@@ -298,7 +299,7 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
                   }
                 } else {
                   if (mapping == Mapping::Serializer && !detail::StoredBySerializer(member)) return;
-                  ok = Member::Codec::Read(item, obj.*(member.ptr), mapping) && ok;
+                  ok = Member::Codec::Read(item, obj.*(member.ptr), mapping, member.key) && ok;
                 }
               }(m),
               ...);

@@ -14,7 +14,8 @@ enum class MemberKind {
 };
 
 // How a member's value becomes its stored JSON value and back: Write(out,
-// value, mapping) and Read(in, value, mapping) -> bool. PlainCodec (the
+// value, mapping, key) and Read(in, value, mapping, key) -> bool, with the
+// member's JSON key. PlainCodec (the
 // value's own JSON form, RecordJson.h) unless the declaration names another.
 struct PlainCodec;
 
