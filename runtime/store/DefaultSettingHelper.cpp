@@ -8,6 +8,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/base/Log.h"
+#include "runtime/log/LogRedactor.h"
 #include "runtime/util/InvariantNumber.h"
 
 namespace QZ {
@@ -99,7 +100,9 @@ T DefaultSettingHelper::ReadNumber(const std::string& name, T fallback, bool war
   }
   const auto value = InvariantNumber::Parse<T>(*text);
   if (!value) {
-    Framework::Log::Warning("Setting '" + name + "' is not a number: '" + *text + "'.");
+    // The text itself may be personal: only its size and end are shown.
+    Framework::Log::Warning("Setting '" + name + "' is not a number (a text of " + std::to_string(text->size()) +
+                            " bytes, '" + LogRedactor::Mask(*text) + "').");
     return fallback;
   }
   return *value;

@@ -231,4 +231,13 @@ TEST_F(DefaultSettingHelperTest, PreferencesBackendCannotCountOrList) {
   EXPECT_TRUE(helper.RemoveSetting("b"));
 }
 
+// A stored text that is not a number is not echoed in the warning.
+TEST_F(DefaultSettingHelperTest, UnreadableNumberIsNotEchoed) {
+  QZ::DefaultSettingHelper helper;
+  helper.SetString("Level", "6222021001123456xy");
+  EXPECT_EQ(helper.GetInt("Level", 3), 3);
+  EXPECT_TRUE(logs->Contains("Setting 'Level' is not a number (a text of 18 bytes, '***xy')"));
+  EXPECT_FALSE(logs->Contains("6222021001123456"));
+}
+
 }  // namespace
