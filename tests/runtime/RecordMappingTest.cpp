@@ -119,12 +119,42 @@ TEST(RecordMappingTest, MalformedOrMistypedTextLeavesDefaults) {
   EXPECT_FALSE(QZ::RecordSerializer::FromJsonOverwrite("[1,2]", row));
 }
 
+struct Made {
+  Made() = default;
+  Made(std::string key, int count) : mKey(std::move(key)), mCount(count) {}
+  explicit Made(int count) : mCount(count) {}
+  std::string mKey = "k";
+  int mCount = 3;
+};
+
 TEST(RecordMappingTest, FactoryMakesRegisteredClassesAndRefusesUnknownNames) {
   QZ::ClassFactory::RegisterClass<Entry>("Entry");
   auto made = std::static_pointer_cast<Entry>(QZ::ClassFactory::GetClassByName("Entry"));
   EXPECT_EQ(made->mCount, 3);
   EXPECT_THROW(QZ::ClassFactory::GetClassByName("Nothing"), std::invalid_argument);
   EXPECT_EQ(QZ::ClassFactory::GetClassByJsonMapper<Entry>(R"({"mCount":4})").mCount, 4);
+}
+
+// By name with arguments: the registered constructor that takes them; by
+// type: the constructor that fits, or nothing.
+TEST(RecordMappingTest, FactoryMakesObjectsWithTheConstructorThatTakesTheArguments) {
+  QZ::ClassFactory::RegisterClass<Made>("Made");
+  QZ::ClassFactory::RegisterConstructor<Made, std::string, int>("Made");
+  QZ::ClassFactory::RegisterConstructor<Made, int>("Made");
+  const auto two = std::static_pointer_cast<Made>(QZ::ClassFactory::GetClassByName("Made", {std::string("a"), 5}));
+  EXPECT_EQ(two->mKey, "a");
+  EXPECT_EQ(two->mCount, 5);
+  const auto one = std::static_pointer_cast<Made>(QZ::ClassFactory::GetClassByName("Made", {7}));
+  EXPECT_EQ(one->mKey, "k");
+  EXPECT_EQ(one->mCount, 7);
+  EXPECT_EQ(std::static_pointer_cast<Made>(QZ::ClassFactory::GetClassByName("Made", {}))->mCount, 3);
+  EXPECT_THROW(QZ::ClassFactory::GetClassByName("Made", {std::string("a")}), std::invalid_argument);
+  EXPECT_THROW(QZ::ClassFactory::GetClassByName("Made", {5, std::string("a")}), std::invalid_argument);
+  EXPECT_THROW(QZ::ClassFactory::GetClassByName("Nothing", {1}), std::invalid_argument);
+
+  EXPECT_EQ(QZ::ClassFactory::GetClass<Made>(std::string("b"), 2)->mKey, "b");
+  EXPECT_EQ(QZ::ClassFactory::GetClass<Made>(9)->mCount, 9);
+  EXPECT_EQ(QZ::ClassFactory::GetClass<Made>(std::vector<int>{}), nullptr);
 }
 
 TEST(RecordMappingTest, ValueRepliesWriteErrorAndValueInBothMappings) {
