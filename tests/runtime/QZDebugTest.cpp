@@ -124,4 +124,13 @@ TEST_F(QZDebugTest, ForwardedErrorsNameFilesRelativeToTheDataFolder) {
   EXPECT_EQ(forwarded[0], "Exceptioncannot read GameSetting.dat\nat .");
 }
 
+TEST_F(QZDebugTest, StackLinesBecomeLinksToTheirPlace) {
+  EXPECT_EQ(QZ::QZDebug::GetRealFileName("Game.Run () (at Assets/Game/Run.cs:42)"),
+            R"(Game.Run () (at <a href="Assets/Game/Run.cs" line="42">Assets/Game/Run.cs:42</a>))");
+  EXPECT_EQ(QZ::QZDebug::GetRealFileName("C:/x (at C:/a/b.cs:7)"),
+            R"(C:/x (at <a href="C:/a/b.cs" line="7">C:/a/b.cs:7</a>))");
+  for (const char* unchanged : {"Game.Run ()", "Game.Run () (at <unknown>)", "(at nowhere"})
+    EXPECT_EQ(QZ::QZDebug::GetRealFileName(unchanged), unchanged);
+}
+
 }  // namespace
