@@ -58,6 +58,21 @@ class ForgetsItsDeclaration : public SampleRow {
 static_assert(QZ::Record::DeclaresItself<SampleRow>);
 static_assert(!QZ::Record::DeclaresItself<ForgetsItsDeclaration>);
 
+// Nor does the settings store take it through its base's hooks.
+struct Stored {
+  int mLevel = 1;
+  QZ_RECORD(Stored, QZ_FIELD(mLevel))
+};
+struct StoredWithoutDeclaration : Stored {
+  int mExtra = 2;
+};
+template <class T>
+concept SettingStorable = requires(const T& record) {
+  WriteSettingObject(record, Framework::SettingMapping::RecordSerializer);
+};
+static_assert(SettingStorable<Stored>);
+static_assert(!SettingStorable<StoredWithoutDeclaration>);
+
 std::vector<std::string> Keys(const std::string& json) {
   std::vector<std::string> keys;
   const auto tree = QZ::JsonMapper::ToTree(json);
