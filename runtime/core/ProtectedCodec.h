@@ -18,8 +18,12 @@ namespace QZ::Record {
 // empty, writing stores the held value unchanged, so a save never replaces
 // what the player entered with nothing. A new value replaces it.
 struct ProtectedCodec {
+  // Held values are kept per record type and member.
+  static std::string HeldKey(MemberName member) { return std::string(member.owner.name()) + "/" + member.key; }
+
   template <class V>
-  static void Write(Json& out, const V& value, Mapping mapping, std::string_view key) {
+  static void Write(Json& out, const V& value, Mapping mapping, MemberName member) {
+    const std::string key = HeldKey(member);
     WriteValue(out, value, mapping);
     const bool empty = out.is_null() || (out.is_string() && out.get_ref<const std::string&>().empty());
     if (empty) {
@@ -34,7 +38,8 @@ struct ProtectedCodec {
   }
 
   template <class V>
-  static bool Read(const Json& in, V& value, Mapping mapping, std::string_view key) {
+  static bool Read(const Json& in, V& value, Mapping mapping, MemberName member) {
+    const std::string key = HeldKey(member);
     if (!in.is_string()) return ReadValue(in, value, mapping);
     const std::string& stored = in.get_ref<const std::string&>();
     const auto plain = ProtectedText::Unprotect(stored);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 // Member descriptors of declared records; see Record.h.
 namespace QZ::Record {
@@ -13,10 +14,16 @@ enum class MemberKind {
   Property,     // JSON mapper only, written before every field
 };
 
+// Which member of which record type a value belongs to.
+struct MemberName {
+  const std::type_info& owner;
+  const char* key;
+};
+
 // How a member's value becomes its stored JSON value and back: Write(out,
-// value, mapping, key) and Read(in, value, mapping, key) -> bool, with the
-// member's JSON key. PlainCodec (the
-// value's own JSON form, RecordJson.h) unless the declaration names another.
+// value, mapping, member) and Read(in, value, mapping, member) -> bool.
+// PlainCodec (the value's own JSON form, RecordJson.h) unless the
+// declaration names another.
 struct PlainCodec;
 
 template <class Ptr, class CodecT = PlainCodec>

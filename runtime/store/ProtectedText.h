@@ -27,11 +27,11 @@ class ProtectedText {
 
   static std::filesystem::path KeyPath();
 
-  // Stored values that could not be read back, by the JSON key of their
+  // Stored values that could not be read back, by their record type and
   // member, kept for the run so that they can be written back unchanged.
-  static void Hold(std::string_view memberKey, std::string stored);
-  static std::optional<std::string> HeldValue(std::string_view memberKey);
-  static void ReleaseHeld(std::string_view memberKey);
+  static void Hold(std::string_view member, std::string stored);
+  static std::optional<std::string> HeldValue(std::string_view member);
+  static void ReleaseHeld(std::string_view member);
 };
 
 }  // namespace QZ

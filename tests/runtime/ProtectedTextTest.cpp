@@ -25,6 +25,11 @@ struct Payee {
   QZ_RECORD(Payee, QZ_PROTECTED_FIELD(mPayeeAccount), QZ_PROTECTED_FIELD(mPayeeName), QZ_FIELD(mLevel))
 };
 
+struct OtherPayee {
+  std::string mPayeeAccount;
+  QZ_RECORD(OtherPayee, QZ_PROTECTED_FIELD(mPayeeAccount))
+};
+
 class ProtectedTextTest : public Testing::RuntimeTest {
  protected:
   static mode_t Mode(const std::filesystem::path& path) {
@@ -130,6 +135,8 @@ TEST_F(ProtectedTextTest, ValuesThatCannotBeReadAreWrittenBackUntouched) {
   EXPECT_EQ(QZ::RecordSerializer::ToJson(read), saved.substr(0, saved.rfind(':') + 1) + "2}");
   QZ::RecordSerializer::FromJson<Payee>(saved);
   EXPECT_EQ(logs->Count(Engine::LogType::Error, "key file"), 1);
+  // Held values belong to their own record type.
+  EXPECT_EQ(QZ::RecordSerializer::ToJson(OtherPayee{}), R"({"mPayeeAccount":""})");
 
   read.mPayeeName = "Budi";
   const std::string changed = QZ::RecordSerializer::ToJson(read);
