@@ -18,8 +18,8 @@ namespace {
 constexpr int kMaxPrecision = 999;
 constexpr int kDoubleGeneralDigits = 15;
 constexpr int kSingleGeneralDigits = 7;
-constexpr int kDoubleCustomDigits = 17;
-constexpr int kSingleCustomDigits = 9;
+constexpr int kDoubleRoundTripDigits = 17;
+constexpr int kSingleRoundTripDigits = 9;
 
 constexpr std::array<std::string_view, 5> kNumberNegative{"(n)", "-n", "- n", "n-", "n -"};
 constexpr std::array<std::string_view, 4> kPercentPositive{"n %", "n%", "%n", "% n"};
@@ -203,12 +203,12 @@ template <typename F>
 int StartDigits(const Standard& spec) {
   constexpr bool single = std::is_same_v<F, float>;
   const int general = single ? kSingleGeneralDigits : kDoubleGeneralDigits;
-  const int custom = single ? kSingleCustomDigits : kDoubleCustomDigits;
+  const int roundTrip = single ? kSingleRoundTripDigits : kDoubleRoundTripDigits;
   switch (std::toupper(static_cast<unsigned char>(spec.letter))) {
     case 'G':
-      return spec.precision > general ? custom : general;
+      return spec.precision > general ? roundTrip : general;
     case 'E':
-      return spec.precision > general - 1 ? custom : general;
+      return spec.precision > general - 1 ? roundTrip : general;
     default:
       return general;
   }
