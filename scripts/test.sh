@@ -2,18 +2,22 @@
 # Builds with warnings as errors and runs every test through CTest.
 # With --sanitize, also builds and runs the tests under the address and
 # undefined-behaviour sanitizers; with --clang, also compiles everything with
-# Clang (its tests are not run: the GCC builds run them). JOBS=N sets the
-# number of build and test jobs (default: all cores).
+# Clang, and with --release, as a release build (their tests are not run: the
+# GCC debug and sanitizer builds run them; the release build shows the
+# warnings only an optimising build finds). JOBS=N sets the number of build
+# and test jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=0
 clang=0
+release=0
 for arg in "$@"; do
   case "$arg" in
     --sanitize) sanitize=1 ;;
     --clang) clang=1 ;;
-    *) echo "usage: scripts/test.sh [--sanitize] [--clang]" >&2; exit 2 ;;
+    --release) release=1 ;;
+    *) echo "usage: scripts/test.sh [--sanitize] [--clang] [--release]" >&2; exit 2 ;;
   esac
 done
 
@@ -47,4 +51,7 @@ if [ "$sanitize" -eq 1 ]; then
 fi
 if [ "$clang" -eq 1 ]; then
   build_preset clang
+fi
+if [ "$release" -eq 1 ]; then
+  build_preset release
 fi

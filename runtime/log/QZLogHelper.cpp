@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "engine/platform/Application.h"
 #include "framework/base/FrameworkEntry.h"
@@ -60,7 +61,11 @@ std::string RelativeToDataFolder(std::string text) {
   if (folder.empty()) return text;
   for (const std::string& prefix : {folder + "/", folder}) {
     for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) {
-      text.replace(at, prefix.size(), prefix.back() == '/' ? "" : ".");
+      if (prefix.back() == '/') {
+        text.erase(at, prefix.size());
+      } else {
+        text.replace(at, prefix.size(), 1, '.');
+      }
     }
   }
   return text;
@@ -95,7 +100,9 @@ void QZLogHelper::HandleLog(const std::string& condition, const std::string& sta
   s.inHandler = true;
   if ((type == Engine::LogType::Error || type == Engine::LogType::Exception) && s.forwarder) {
     const char* kind = type == Engine::LogType::Exception ? "Exception" : "Error";
-    const std::string report = RelativeToDataFolder(std::string(kind) + condition + "\n" + stackTrace);
+    std::string full = kind;
+    full.append(condition).append("\n").append(stackTrace);
+    const std::string report = RelativeToDataFolder(std::move(full));
     try {
       s.forwarder(report);
     } catch (...) {

@@ -80,7 +80,7 @@ TEST_F(DefaultSettingHelperTest, SevenBitLengthsAtTheirByteBoundaries) {
     EXPECT_EQ(back, table) << size;
   }
   QZ::SettingsFile::Table many;
-  for (int i = 0; i < 128; ++i) many[std::to_string(1000 + i)] = "v";
+  for (int i = 0; i < 128; ++i) many[std::to_string(1000 + i)] = 'v';
   const std::string bytes = QZ::SettingsFile::Encode(many);
   EXPECT_EQ(bytes.substr(4, 2), "\x80\x01");
   QZ::SettingsFile::Table back;
