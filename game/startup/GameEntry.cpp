@@ -32,6 +32,7 @@
 #include "runtime/log/QZLogHelper.h"
 #include "runtime/platform/PlatformComponentBase.h"
 #include "runtime/store/QZDictionaryData.h"
+#include "runtime/ui/UIUtils.h"
 
 namespace QZ::Main {
 
@@ -68,6 +69,12 @@ void GameEntry::Start() {
   Engine::Application::SetTargetFrameRate(kTargetFrameRate);
   pauseListener_ = Engine::Application::AddPauseListener(&GameEntry::OnApplicationPause);
   quitListener_ = Engine::Application::AddQuitListener(&GameEntry::OnApplicationQuit);
+}
+
+Engine::SpriteAtlasManager::AtlasRequested GameEntry::AtlasRequestHandler() const {
+  return [](const std::string& atlasName, Engine::SpriteAtlasManager::AtlasCallback answer) {
+    UIUtils::ReplaceAtlas(atlasName, std::move(answer));
+  };
 }
 
 void GameEntry::OnDestroy() {

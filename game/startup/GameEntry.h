@@ -34,6 +34,8 @@ class GameEntry : public GameEntryBase {
  protected:
   void Start() override;
   void OnDestroy() override;
+  // Atlases that templates ask for load under the "UI" root.
+  Engine::SpriteAtlasManager::AtlasRequested AtlasRequestHandler() const override;
 
  private:
   struct GameRefs {
