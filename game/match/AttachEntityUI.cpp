@@ -1,13 +1,11 @@
 #include "game/match/AttachEntityUI.h"
 
-#include "framework/ui/UIComponent.h"
 #include "game/match/UIEntity.h"
-#include "runtime/config/GameEntryBase.h"
 
 namespace QZ::Main {
 
 void AttachEntityUI::OnInit(const std::any& userData) {
-  UIFormLogic::OnInit(userData);
+  UGuiForm::OnInit(userData);
   rectTransform_ = dynamic_cast<Engine::RectTransform*>(transform());
   attachEntity_.clear();
 }
@@ -23,8 +21,7 @@ void AttachEntityUI::ClearAttachEntity() {
 
 void AttachEntityUI::Exit() {
   ClearAttachEntity();
-  Framework::UIComponent* ui = GameEntryBase::UI();
-  if (ui != nullptr && UIForm() != nullptr) ui->CloseUIForm(UIForm());
+  Close(true);
 }
 
 }  // namespace QZ::Main

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/RectTransform.h"
-#include "framework/ui/UIFormLogic.h"
+#include "game/startup/ui/UGuiForm.h"
 
 namespace QZ::Main {
 
@@ -14,7 +14,7 @@ class UIEntity;
 // A form that shows entities inside itself (UIEntity): it keeps them while
 // they are attached and despawns them before it goes, so that their nodes
 // return to their entity group and their sorting orders are restored.
-class AttachEntityUI : public Framework::UIFormLogic {
+class AttachEntityUI : public UGuiForm {
  public:
   ENGINE_CLONEABLE(AttachEntityUI)
   AttachEntityUI() = default;
@@ -24,11 +24,11 @@ class AttachEntityUI : public Framework::UIFormLogic {
 
   // Despawns every attached entity, the last first.
   void ClearAttachEntity();
-  // Despawns the entities, then closes the form at once.
+  // Despawns the entities, then closes the form at once (no fade).
   void Exit();
 
  protected:
-  AttachEntityUI(const AttachEntityUI& other) : UIFormLogic(other) {}
+  AttachEntityUI(const AttachEntityUI& other) : UGuiForm(other) {}
   void OnInit(const std::any& userData) override;
 
  private:
