@@ -1,122 +1,110 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/ParticleSystem.h"
-#include "framework/base/FrameworkEntry.h"
-#include "framework/datatable/DataTableComponent.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/entity/EntityGroup.h"
-#include "framework/event/EventComponent.h"
-#include "framework/pool/ObjectPoolManager.h"
-#include "framework/resource/ResourceComponent.h"
+#include "framework/ui/UIForm.h"
+#include "game/FormTest.h"
 #include "game/match/AttachEntityUI.h"
 #include "game/match/EntityExtension.h"
 #include "game/match/QZEntityLogic.h"
 #include "game/match/UIEntity.h"
 #include "game/match/UIEntityData.h"
 #include "game/startup/tables/QZEntityInfo.h"
-#include "runtime/config/GameEntryBase.h"
-#include "support/EngineTest.h"
-#include "support/TempDir.h"
 
 namespace {
 
 using QZ::Main::UIEntity;
 
+constexpr const char* kSparkAsset = "Assets/GameMain/QResources/Entity/Spark.prefab.json";
+
 // An effect with a particle burst drawn at order 3 and a label canvas at order 2.
 constexpr const char* kSparkTemplate = R"({
  "name": "Spark",
- "components": [],
  "children": [
   {"name": "Burst", "components": [{"type": "ParticleSystem", "fields": {"rateOverTime": 0}},
-                                   {"type": "ParticleSystemRenderer", "fields": {"sortingOrder": 3}}], "children": []},
-  {"name": "Label", "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 2}}],
-   "children": []}
+                                   {"type": "ParticleSystemRenderer", "fields": {"sortingOrder": 3}}]},
+  {"name": "Label", "rect": {}, "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 2}}]}
  ]
 })";
 
-constexpr const char* kEntityInfo =
-    "#\tEntityInfo\n"
-    "#\tId\t#Note\tAssetName\tGroupName\n"
-    "#\tint\t\tstring\tstring\n"
-    "\t7\tspark\tSpark\tEffect\n";
+// A form of the kit in the group "Second" (depth 1): its canvas comes to 5000 + 100.
+constexpr const char* kFormTemplate = R"({
+ "name": "Effects",
+ "rect": {"sizeDelta": [1080, 1920]},
+ "components": [{"type": "Canvas", "fields": {"overrideSorting": true, "sortingOrder": 0}},
+                {"type": "TestAttachEntityUI"}]
+})";
 
-class UIEntityTest : public Testing::EngineTest {
+class UIEntityTest : public Testing::FormTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    previousContent_ = Engine::Application::contentPath();
-    std::filesystem::create_directories(content_.path() / "Entity");
-    std::ofstream(content_.path() / "Entity" / "Spark.prefab.json") << kSparkTemplate;
-    Engine::Application::SetContentPath(content_.path().string());
-
-    Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
-    Framework::FrameworkEntry::AddComponent<Framework::EventComponent>();
-    Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>();
+    FormTest::SetUp();
+    Engine::ComponentRegistry::Instance().Register<QZ::Main::AttachEntityUI>("TestAttachEntityUI");
+    content->Write("Entity/Spark.prefab.json", kSparkTemplate);
+    content->Write("UI/Effects.prefab.json", kFormTemplate);
+    Table<QZ::Main::QZEntityInfo>("\t7\tspark\tSpark\tEffect\n");
     entities = Framework::FrameworkEntry::AddComponent<Framework::EntityComponent>();
     ASSERT_TRUE(entities->AddEntityGroup("Effect", 60.0f, 4, 60.0f, 0));
-    auto* tables = Framework::FrameworkEntry::AddComponent<Framework::DataTableComponent>();
-    ASSERT_TRUE(tables->CreateDataTable<QZ::Main::QZEntityInfo>()->ParseData(kEntityInfo));
     QZ::GameEntryBase::SetEntity(entities);
-    QZ::GameEntryBase::SetDataTable(tables);
 
-    canvas = Engine::GameObject::CreateUI("FormCanvas")->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(5000);
-    form = Engine::GameObject::CreateUI("Form", canvas->transform())->AddComponent<QZ::Main::AttachEntityUI>();
+    serialId = ui->OpenUIForm("Assets/GameMain/QResources/UI/Effects.prefab.json", "Second");
+    Settle();
+    Framework::UIForm* opened = ui->GetUIForm(serialId);
+    ASSERT_NE(opened, nullptr);
+    form = dynamic_cast<QZ::Main::AttachEntityUI*>(opened->Logic());
+    ASSERT_NE(form, nullptr);
   }
   void TearDown() override {
-    EngineTest::TearDown();
-    Engine::Application::SetContentPath(previousContent_);
+    Engine::ComponentRegistry::Instance().Unregister("TestAttachEntityUI");
+    FormTest::TearDown();
   }
 
   // Shows the spark for the form and waits for it.
   UIEntity* ShowSpark() {
     data = std::make_unique<QZ::Main::UIEntityData>(form, 1);
     QZ::Main::EntityExtension::ShowEntity(*entities, Framework::EntityLogicType::Of<UIEntity>(), 7, *data);
-    for (int frame = 0; frame < 10 && shownSpark() == nullptr; ++frame) Step();
-    return shownSpark();
+    for (int frame = 0; frame < 10 && ShownSpark() == nullptr; ++frame) Step();
+    return ShownSpark();
   }
-  UIEntity* shownSpark() const {
-    Framework::Entity* entity = entities->GetEntity("Assets/GameMain/QResources/Entity/Spark.prefab.json");
+  UIEntity* ShownSpark() const {
+    Framework::Entity* entity = entities->GetEntity(kSparkAsset);
     return entity != nullptr ? dynamic_cast<UIEntity*>(entity->Logic()) : nullptr;
   }
 
   Framework::EntityComponent* entities = nullptr;
-  Engine::Canvas* canvas = nullptr;
   QZ::Main::AttachEntityUI* form = nullptr;
+  int serialId = 0;
   std::unique_ptr<QZ::Main::UIEntityData> data;
-
- private:
-  Testing::TempDir content_;
-  std::string previousContent_;
 };
 
-TEST_F(UIEntityTest, EntityDrawsAboveItsFormUntilDespawned) {
+TEST_F(UIEntityTest, EntityDrawsAboveItsFormUntilTheFormExits) {
+  ASSERT_EQ(form->GetComponent<Engine::Canvas>()->sortingOrder(), 5100);
   UIEntity* spark = ShowSpark();
   ASSERT_NE(spark, nullptr);
   auto* burst = spark->transform()->Find("Burst")->gameObject()->GetComponent<Engine::ParticleSystemRenderer>();
   auto* label = spark->transform()->Find("Label")->gameObject()->GetComponent<Engine::Canvas>();
   EXPECT_EQ(spark->transform()->parent(), form->transform());
-  EXPECT_EQ(burst->sortingOrder(), 5003);
-  EXPECT_EQ(label->ownSortingOrder(), 5002);
+  EXPECT_EQ(burst->sortingOrder(), 5103);
+  EXPECT_EQ(label->ownSortingOrder(), 5102);
   EXPECT_EQ(burst->gameObject()->layer(), Engine::LayerMask::kUI);
   ASSERT_EQ(form->AttachEntity().size(), 1u);
 
-  form->ClearAttachEntity();
+  form->Exit();
   EXPECT_EQ(burst->sortingOrder(), 3);
   EXPECT_EQ(label->ownSortingOrder(), 2);
   EXPECT_EQ(spark->changeOrder, 0);
   EXPECT_TRUE(form->AttachEntity().empty());
   EXPECT_EQ(spark->transform()->parent(), entities->GetEntityGroup("Effect")->Root());
   EXPECT_EQ(data->Parent(), nullptr) << "the hide lets go of the form";
-  EXPECT_EQ(shownSpark(), nullptr);
+  EXPECT_EQ(ShownSpark(), nullptr);
+  EXPECT_FALSE(ui->HasUIForm(serialId)) << "closed at once";
 }
 
 TEST_F(UIEntityTest, EntityForAnInactiveFormIsHiddenAtOnce) {
@@ -124,8 +112,9 @@ TEST_F(UIEntityTest, EntityForAnInactiveFormIsHiddenAtOnce) {
   data = std::make_unique<QZ::Main::UIEntityData>(form, 1);
   QZ::Main::EntityExtension::ShowEntity(*entities, Framework::EntityLogicType::Of<UIEntity>(), 7, *data);
   Step(5);
-  EXPECT_EQ(shownSpark(), nullptr);
+  EXPECT_EQ(ShownSpark(), nullptr);
   EXPECT_TRUE(form->AttachEntity().empty());
+  EXPECT_FALSE(logs->Contains("shown without its form"));
 }
 
 TEST_F(UIEntityTest, UnknownEntityRowIsAWarningAndPlainLogicOnlyPlaces) {
@@ -138,7 +127,7 @@ TEST_F(UIEntityTest, UnknownEntityRowIsAWarningAndPlainLogicOnlyPlaces) {
   QZ::Main::EntityExtension::ShowEntity(*entities, Framework::EntityLogicType::Of<QZ::Main::QZEntityLogic>(), 7,
                                         plain);
   Step(5);
-  Framework::Entity* entity = entities->GetEntity("Assets/GameMain/QResources/Entity/Spark.prefab.json");
+  Framework::Entity* entity = entities->GetEntity(kSparkAsset);
   ASSERT_NE(entity, nullptr);
   EXPECT_EQ(entity->transform()->position(), Engine::Vector3(1, 2, 3));
 }
