@@ -3,10 +3,12 @@
 #include "engine/template/ComponentRegistry.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "runtime/RegisterRuntimeComponents.h"
 
 namespace QZ::Main {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+  RegisterRuntimeComponents(registry);
   registry.Register<MapPointData>("MapPointData")
       .Field("IsStarPoint", &MapPointData::IsStarPoint)
       .Field("IsHongBaoPoint", &MapPointData::IsHongBaoPoint)
