@@ -8,7 +8,27 @@
 #include "game/startup/ui/ConfirmForm.h"
 #include "game/startup/ui/LoadWaitForm.h"
 #include "game/startup/ui/QZConfirmForm.h"
+#include "game/startup/widgets/ReferenceCollector.h"
+#include "game/startup/widgets/SpriteAnimation.h"
+#include "game/startup/widgets/SpriteList.h"
+#include "game/startup/widgets/SpriteSelect.h"
+#include "game/startup/widgets/TextFit.h"
 #include "runtime/ui/RegisterRuntimeComponents.h"
+
+namespace Engine {
+
+// A reference collector entry as {"key": ..., "gameObject": node path}.
+template <>
+struct FieldCodec<QZ::Main::ReferenceCollectorData> {
+  static bool Read(const TemplateJson& j, FieldContext& ctx, QZ::Main::ReferenceCollectorData& out) {
+    if (!j.is_object() || !j.contains("key") || !j.contains("gameObject")) {
+      return ctx.Fail("expected {\"key\", \"gameObject\"}");
+    }
+    return ReadField(j["key"], ctx, out.key) && ReadField(j["gameObject"], ctx, out.gameObject);
+  }
+};
+
+}  // namespace Engine
 
 namespace QZ::Main {
 
@@ -43,6 +63,18 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("OkButton", &ConfirmForm::OkButton)
       .Requires("bgImage");
   registry.Register<LoadWaitForm>("LoadWaitForm").Requires("Main/Title", "Text");
+
+  registry.Register<ReferenceCollector>("ReferenceCollector").Field("data", &ReferenceCollector::SetData);
+  registry.Register<SpriteAnimation>("SpriteAnimation")
+      .Field("FPS", &SpriteAnimation::FPS)
+      .Field("SpriteFrames", &SpriteAnimation::SpriteFrames)
+      .Field("AutoPlay", &SpriteAnimation::AutoPlay)
+      .Field("Loop", &SpriteAnimation::Loop);
+  registry.Register<SpriteList>("SpriteList").Field("mSprites", &SpriteList::mSprites);
+  registry.Register<SpriteSelect>("SpriteSelect")
+      .Field("mSprites", &SpriteSelect::mSprites)
+      .Field("selectName", &SpriteSelect::selectName);
+  registry.Register<TextFit>("TextFit").Extends("Text");
 }
 
 }  // namespace QZ::Main
