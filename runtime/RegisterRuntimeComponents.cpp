@@ -6,6 +6,7 @@
 #include "runtime/effect/UVChainLightning.h"
 #include "runtime/ui/PageView.h"
 #include "runtime/ui/QZCardView.h"
+#include "runtime/ui/RegisterRuntimeWidgets.h"
 #include "runtime/ui/QZPageView.h"
 #include "runtime/ui/ScrollList.h"
 #include "runtime/ui/UICell.h"
@@ -87,6 +88,7 @@ void RegisterEffects(Engine::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterRuntimeComponents(Engine::ComponentRegistry& registry) {
+  RegisterRuntimeWidgets(registry);
   RegisterViews(registry);
   RegisterEffects(registry);
 }
