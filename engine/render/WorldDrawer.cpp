@@ -165,9 +165,9 @@ void DrawParticles(RenderDevice& device, const Camera& camera, ParticleSystemRen
 
 void WorldDrawer::Draw(RenderDevice& device, const Camera& camera) {
   for (Renderer* renderer : Renderer::VisibleInDrawOrder(&camera)) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer)) {
+    if (auto* sprite = ComponentCast<SpriteRenderer>(renderer)) {
       DrawSprite(device, camera, *sprite);
-    } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(renderer)) {
+    } else if (auto* particles = ComponentCast<ParticleSystemRenderer>(renderer)) {
       DrawParticles(device, camera, *particles);
     }
   }

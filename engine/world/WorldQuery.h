@@ -16,7 +16,7 @@ std::vector<T*> ActiveComponents() {
   for (const auto& root : SceneTree::Get().roots()) {
     if (!root->activeInHierarchy()) continue;
     root->VisitComponentsInChildren(false, [&found](Component& c) {
-      if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+      if (auto* t = ComponentCast<T>(&c)) found.push_back(t);
       return true;
     });
   }
