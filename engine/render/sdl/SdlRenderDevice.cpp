@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/sdl/RendererChoice.h"
 #include "engine/render/sdl/SoftwareGeometry.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& options,
   device->options_ = options;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (options.windowed) {
+    for (const auto& [name, value] : WindowRendererHints(ReadRenderMachine())) SDL_SetHint(name.c_str(), value.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = NoDisplayMessage(SDL_GetError());
       return nullptr;
