@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds with warnings as errors and runs every test through CTest.
 # With --sanitize, also builds and runs the tests under the address and
-# undefined-behaviour sanitizers.
+# undefined-behaviour sanitizers. JOBS=N sets the number of build and test
+# jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,11 @@ done
 
 bash scripts/setup.sh
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "JOBS must be a whole number of jobs, not '$jobs'" >&2
+  exit 2
+fi
 
 run_preset() {
   local preset=$1

@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,10 +18,8 @@ namespace {
 using QZ::Main::QZDataTableType;
 using QZ::Main::QZDataTableTypes;
 
-std::filesystem::path ContentDir() {
-  if (const char* dir = std::getenv("LUDO_CONTENT_DIR")) return dir;
-  return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "content";
-}
+// The resource root the build assembled.
+std::filesystem::path ContentDir() { return LUDO_BENCH_CONTENT_DIR; }
 
 struct TableFile {
   const QZDataTableType* type;

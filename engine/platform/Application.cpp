@@ -48,7 +48,7 @@ struct AppState {
   std::string cachePath = UserFolder("XDG_CACHE_HOME", ".cache");
   RuntimePlatform playerPlatform = RuntimePlatform::LinuxPlayer;
   bool editor = true;
-  std::string version = "1.0.0";
+  std::string version = LUDO_VERSION;  // the project version, given by the build
   int targetFrameRate = -1;
   bool runInBackground = false;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;

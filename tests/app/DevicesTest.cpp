@@ -7,8 +7,8 @@
 
 #include "app/Devices.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
-#include "render/ScopedEnv.h"
 #include "support/EngineTest.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 // through the SoundInfo table, to a readable clip of about the listed length.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,15 +14,11 @@
 
 #include "engine/assets/AtlasIndex.h"
 #include "engine/audio/AudioFileInfo.h"
+#include "support/ContentDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ContentDir() {
-  const char* dir = std::getenv("LUDO_CONTENT_DIR");
-  return dir ? fs::path(dir) : fs::path("content");
-}
 
 std::vector<std::string> Lines(const fs::path& file) {
   std::ifstream in(file);
@@ -70,7 +65,7 @@ ArtList ReadArtList() {
   ArtList list;
   std::string atlas;
   bool inSounds = false;
-  for (const std::string& line : Lines(ContentDir() / "Art.md")) {
+  for (const std::string& line : Lines(Testing::AuthoredContentDir() / "Art.md")) {
     std::smatch m;
     if (line.rfind("## ", 0) == 0) {
       atlas = std::regex_search(line, m, atlasHeading) ? m[1].str() : "";
@@ -98,7 +93,7 @@ ArtList ReadArtList() {
 // Id -> AssetName of the text SoundInfo table (column 1 the id, 3 the name).
 std::map<int, std::string> SoundAssetNames() {
   std::map<int, std::string> names;
-  for (const std::string& line : Lines(ContentDir() / "DataTables" / "Txt" / "SoundInfo.txt")) {
+  for (const std::string& line : Lines(Testing::ContentDir() / "DataTables" / "Txt" / "SoundInfo.txt")) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> columns;
     std::stringstream in(line);
@@ -123,7 +118,7 @@ TEST(ArtContent, EveryListedSpriteIsPackedAtItsSize) {
   for (const ListedSprite& listed : list.sprites) {
     SCOPED_TRACE(listed.atlas + "/" + listed.name);
     if (!atlases.count(listed.atlas)) {
-      const fs::path file = ContentDir() / "Entity" / "Atlas" / (listed.atlas + ".atlas.json");
+      const fs::path file = Testing::ContentDir() / "Entity" / "Atlas" / (listed.atlas + ".atlas.json");
       ASSERT_TRUE(fs::exists(file)) << file << " is not built";
       ASSERT_TRUE(fs::exists(file.parent_path() / (listed.atlas + ".png")));
       std::string error;
@@ -148,7 +143,7 @@ TEST(ArtContent, EveryListedSoundIsAClipOfAboutItsLength) {
   for (const ListedSound& listed : list.sounds) {
     SCOPED_TRACE("sound " + std::to_string(listed.id));
     ASSERT_TRUE(assets.count(listed.id)) << "no SoundInfo row";
-    const fs::path file = ContentDir() / "Sounds" / (assets.at(listed.id) + ".ogg");
+    const fs::path file = Testing::ContentDir() / "Sounds" / (assets.at(listed.id) + ".ogg");
     const auto length = Engine::ReadAudioLength(file.string());
     ASSERT_TRUE(length) << file << " is missing or unreadable";
     EXPECT_NEAR(*length, listed.seconds, listed.seconds * 0.25 + 0.01);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +15,7 @@
 
 #include "framework/datatable/DataTableComponent.h"
 #include "game/startup/tables/QZDataTableTypes.h"
+#include "support/ContentDir.h"
 #include "support/EngineTest.h"
 #include "TableTestSupport.h"
 
@@ -58,10 +58,7 @@ std::vector<int> SoundIds() {
   return ids;
 }
 
-std::filesystem::path TextTableDir() {
-  const char* dir = std::getenv("LUDO_CONTENT_DIR");
-  return (dir ? std::filesystem::path(dir) : std::filesystem::path("content")) / "DataTables" / "Txt";
-}
+std::filesystem::path TextTableDir() { return Testing::ContentDir() / "DataTables" / "Txt"; }
 
 // Running sum in single precision, as the weighted draws add the weights.
 float RunningSum(const std::vector<float>& weights) {

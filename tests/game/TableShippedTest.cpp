@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,19 +7,14 @@
 #include <vector>
 
 #include "framework/datatable/DataTableComponent.h"
-#include "game/startup/QZDataTableNameList.h"
 #include "game/startup/tables/QZDataTableTypes.h"
+#include "support/ContentDir.h"
 #include "support/EngineTest.h"
 #include "TableTestSupport.h"
 
 namespace {
 
 using namespace TableTesting;
-
-std::filesystem::path ContentDir() {
-  const char* dir = std::getenv("LUDO_CONTENT_DIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::path("content");
-}
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -33,11 +27,11 @@ class TableShippedTest : public Testing::EngineTest {};
 
 // Every shipped text table and the binary table the build made from it load
 // (with their table checks, in loading order) and hold the same rows in
-// the same order. Tables still missing are listed and the test is skipped
-// until all of them exist.
+// the same order. A table of the loading list that is missing fails the test,
+// naming every missing one.
 TEST_F(TableShippedTest, ShippedTablesLoadInBothEncodingsAndAgree) {
-  const auto txt = ContentDir() / "DataTables" / "Txt";
-  const auto bytes = ContentDir() / "DataTables" / "Bytes";
+  const auto txt = Testing::ContentDir() / "DataTables" / "Txt";
+  const auto bytes = Testing::ContentDir() / "DataTables" / "Bytes";
   Framework::DataTableComponent fromText;
   Framework::DataTableComponent fromBinary;
   std::vector<std::string> missing;
@@ -69,12 +63,7 @@ TEST_F(TableShippedTest, ShippedTablesLoadInBothEncodingsAndAgree) {
       EXPECT_EQ(DifferentFields(*textRows[i], *binaryRows[i]), std::vector<std::string>{}) << "row " << i;
     }
   });
-  if (!missing.empty()) {
-    std::string names;
-    for (const auto& name : missing) names += " " + name;
-    GTEST_SKIP() << missing.size() << " of " << QZDataTableNameList::DataTableNames.size()
-                 << " tables are not written yet:" << names;
-  }
+  EXPECT_EQ(missing, std::vector<std::string>{}) << "text tables missing from the content";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "game/match/CreateMap.h"
 #include "game/match/EntityMatchPresenter.h"
 #include "game/match/LudoBaseData.h"
-#include "render/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "render/PixelAssertions.h"
-#include "render/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "render/PixelAssertions.h"
-#include "render/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "engine/platform/Application.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/setting/SettingComponent.h"
@@ -25,6 +28,15 @@ TEST_F(QZConfigComponentTest, ShippedConfigurationHasDebugSwitchesOffAndTheCiphe
   const std::string cipher = QZ::StringUtils::EncryptByAES("text", key);
   EXPECT_EQ(cipher, QZ::StringUtils::EncryptByAES("text", key, "q47Hexbud-381972"));
   EXPECT_EQ(QZ::StringUtils::DecryptByAES(cipher, key), "text");
+}
+
+// The build fills in the configuration's version from the one the engine
+// reports, three numbers joined by dots.
+TEST_F(QZConfigComponentTest, ShippedConfigurationCarriesTheProgramsVersion) {
+  auto* config = Framework::FrameworkEntry::AddComponent<QZ::QZConfigComponent>();
+  ASSERT_TRUE(config->LoadDefaultAsset());
+  EXPECT_EQ(config->VersionName, Engine::Application::version());
+  EXPECT_TRUE(std::regex_match(config->VersionName, std::regex(R"(\d+\.\d+\.\d+)"))) << config->VersionName;
 }
 
 TEST_F(QZConfigComponentTest, LookupsAndTestAddresses) {

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "support/ContentDir.h"
+
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -16,6 +18,7 @@ namespace {
 // Every platform fact back to its start-up state, saves in `dataFolder`.
 void ResetPlatform(const std::filesystem::path& dataFolder) {
   Engine::Application::Reset();
+  Engine::Application::SetContentPath(ContentDir().string());
   Engine::Application::SetPersistentDataPath(dataFolder.string());
   Engine::Application::SetTemporaryCachePath((dataFolder / "cache").string());
   Engine::Preferences::Reload();

@@ -14,7 +14,8 @@ namespace Testing {
 
 // Base fixture for tests that run the engine: a fresh loop on a manual clock,
 // a fresh temporary data folder (the application's data path, with empty
-// preferences read from it), the random generator seeded with kRandomSeed,
+// preferences read from it), the build's resource root as the content
+// folder, the random generator seeded with kRandomSeed,
 // platform facts at their defaults (editor, reachable, 1080 x 1920 screen,
 // no URL opener), the log stream captured (and kept off the console), and
 // every engine system reset again at the end.
