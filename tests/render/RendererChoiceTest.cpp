@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ScopedEnv.h"
 #include "engine/render/sdl/RendererChoice.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace {
