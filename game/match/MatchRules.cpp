@@ -78,27 +78,25 @@ void MatchRules::Step(MatchChess& chess, int squareIndex, bool collect, int loop
 }
 
 void MatchRules::RefreshTeamSafety(const BoardTopology& board, std::vector<MatchChess>& pieces, ChessTeam team) {
-  // Without branches on the pieces where it costs nothing: their states are
-  // what a predictor cannot guess.
-  for (MatchChess& chess : pieces) chess.IsSafe = chess.IsSafe & (chess.team != team);
-  // Each pair on one square is found from its first piece; a piece already
-  // marked shares a square with an earlier one, which marked the others too.
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    MatchChess& chess = pieces[i];
-    if ((chess.team != team) | chess.InBase() | chess.IsSafe) continue;
-    if (board.IsStarPoint(chess.CurMapPosIndex)) {
-      chess.IsSafe = true;
-      continue;
+  // The side's pieces on the board, in a list kept from call to call: a side
+  // has a handful, so pairs are looked for among them only.
+  thread_local std::vector<MatchChess*> onBoard;
+  onBoard.clear();
+  for (MatchChess& chess : pieces) {
+    if (chess.team != team) continue;
+    chess.IsSafe = false;
+    if (!chess.InBase()) onBoard.push_back(&chess);
+  }
+  for (size_t i = 0; i < onBoard.size(); ++i) {
+    MatchChess& chess = *onBoard[i];
+    if (board.IsStarPoint(chess.CurMapPosIndex)) chess.IsSafe = true;
+    for (size_t j = i + 1; j < onBoard.size(); ++j) {
+      MatchChess& other = *onBoard[j];
+      if (other.id != chess.id && other.CurMapPosIndex == chess.CurMapPosIndex) {
+        chess.IsSafe = true;
+        other.IsSafe = true;
+      }
     }
-    bool paired = false;
-    for (size_t j = i + 1; j < pieces.size(); ++j) {
-      MatchChess& other = pieces[j];
-      const bool pair = (other.team == team) & (other.id != chess.id) & !other.InBase() &
-                        (other.CurMapPosIndex == chess.CurMapPosIndex);
-      other.IsSafe = other.IsSafe | pair;
-      paired = paired | pair;
-    }
-    chess.IsSafe = paired;
   }
 }
 
