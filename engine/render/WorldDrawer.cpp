@@ -232,9 +232,9 @@ void DrawMesh(RenderDevice& device, const Camera& camera, const Renderer& render
 
 void WorldDrawer::Draw(RenderDevice& device, const Camera& camera) {
   for (Renderer* renderer : Renderer::VisibleInDrawOrder(&camera)) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer)) {
+    if (auto* sprite = ComponentCast<SpriteRenderer>(renderer)) {
       DrawSprite(device, camera, *sprite);
-    } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(renderer)) {
+    } else if (auto* particles = ComponentCast<ParticleSystemRenderer>(renderer)) {
       DrawParticles(device, camera, *particles);
     } else if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
       DrawLine(device, camera, *line);
