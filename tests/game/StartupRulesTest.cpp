@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemInfo.h"
 #include "framework/localization/Language.h"
+#include "game/startup/DeviceModelConfig.h"
+#include "game/startup/Tool.h"
 #include "game/startup/procedure/ProcedureCheckVersion.h"
 #include "game/startup/procedure/ProcedureLaunch.h"
 #include "game/startup/procedure/ProcedureUpdateResource.h"
@@ -60,6 +63,29 @@ TEST(StartupRulesTest, UpdateProgressIsAFullBarWhenThereIsNothingToDownload) {
   using QZ::Main::ProcedureUpdateResource;
   EXPECT_FLOAT_EQ(ProcedureUpdateResource::Progress(0, 0), 1.0f);
   EXPECT_FLOAT_EQ(ProcedureUpdateResource::Progress(50, 200), 0.25f);
+}
+
+TEST(StartupRulesTest, ToolHelpersAndTheDeviceQualityLevel) {
+  EXPECT_EQ(QZ::Main::Tool::Serialize<QZ::Main::DeviceModel>(nullptr), "");
+  EXPECT_FALSE(QZ::Main::Tool::DeSerialize<QZ::Main::DeviceModel>(""));
+  const auto model = QZ::Main::Tool::DeSerialize<QZ::Main::DeviceModel>(R"({"m_ModelName":"Pixel 7"})");
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->ModelName(), "Pixel 7");
+  std::vector<int> one{1};
+  EXPECT_EQ(QZ::Main::Tool::Shuffle(one), std::vector<int>{1});
+  for (int run = 0; run < 5; ++run) {
+    std::vector<int> two{1, 2};
+    EXPECT_EQ(QZ::Main::Tool::Shuffle(two), (std::vector<int>{2, 1}));
+  }
+  QZ::Main::DeviceModelConfig config;
+  config.NewDeviceModel();
+  config.m_DeviceModels[0].m_ModelName = "Pixel 7";
+  config.m_DeviceModels[0].m_QualityLevel = QZ::Main::QualityLevelType::Good;
+  Engine::SystemInfo::SetDeviceModel("Pixel 7");
+  EXPECT_EQ(config.GetDefaultQualityLevel(), QZ::Main::QualityLevelType::Good);
+  Engine::SystemInfo::SetDeviceModel("Unlisted");
+  EXPECT_EQ(config.GetDefaultQualityLevel(), QZ::Main::QualityLevelType::Fastest);
+  Engine::SystemInfo::Reset();
 }
 
 }  // namespace
