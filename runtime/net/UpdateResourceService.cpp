@@ -146,16 +146,21 @@ void UpdateResourceService::OnSuccess(const void*, const Framework::GameEventArg
   QZDebug::Log(QZString::Format("Success={0}={1}", args.Name, args.ZipLength));
 }
 
-void UpdateResourceService::OnFailure(const void*, const Framework::GameEventArgs& e) {
-  const auto& args = static_cast<const Framework::ResourceUpdateFailureEventArgs&>(e);
+bool UpdateResourceService::LogResourceFailure(const Framework::ResourceUpdateFailureEventArgs& args) {
   const std::string text =
       QZString::Format("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
                        args.Name, args.DownloadUri, args.ErrorMessage, args.RetryCount);
   if (args.RetryCount >= args.TotalRetryCount) {
     QZDebug::Error(text);
-    return;
+    return false;
   }
   QZDebug::Info(text);
+  return true;
+}
+
+void UpdateResourceService::OnFailure(const void*, const Framework::GameEventArgs& e) {
+  const auto& args = static_cast<const Framework::ResourceUpdateFailureEventArgs&>(e);
+  if (!UpdateResourceService::LogResourceFailure(args)) return;
   const auto before = mUpdateData.size();
   std::erase_if(mUpdateData, [&](const UpdateData& d) { return d.Name() == args.Name; });
   if (mUpdateData.size() == before) QZDebug::LogWarning("Update failure resource '" + args.Name + "' is invalid.");

@@ -12,6 +12,7 @@
 namespace Framework {
 class GameEventArgs;
 class ResourceGroup;
+class ResourceUpdateFailureEventArgs;
 }  // namespace Framework
 
 namespace QZ {
@@ -40,6 +41,10 @@ class UpdateResourceService : public RunScopedInstance<UpdateResourceService> {
   // The group a resource belongs to: its file name without the last four
   // characters ("Sounds/Music.dat" belongs to "Music").
   static std::string GroupNameOf(const std::string& resourceName);
+
+  // Logs a resource's failed download: at information level while the
+  // resource has tries left (true), as an error at its last one (false).
+  static bool LogResourceFailure(const Framework::ResourceUpdateFailureEventArgs& args);
 
   const std::vector<std::string>& PendingGroups() const { return mUpdateGroupData; }
 

@@ -21,6 +21,7 @@
 #include "game/startup/procedure/StartupDialog.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "runtime/log/QZDebug.h"
+#include "runtime/net/UpdateResourceService.h"
 #include "runtime/util/QZString.h"
 #include "runtime/util/StringUtils.h"
 
@@ -222,14 +223,7 @@ void ProcedureUpdateResource::OnSuccess(const void*, const Framework::GameEventA
 
 void ProcedureUpdateResource::OnFailure(const void*, const Framework::GameEventArgs& e) {
   const auto& args = static_cast<const Framework::ResourceUpdateFailureEventArgs&>(e);
-  const std::string text =
-      QZString::Format("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
-                       args.Name, args.DownloadUri, args.ErrorMessage, args.RetryCount);
-  if (args.RetryCount >= args.TotalRetryCount) {
-    QZDebug::Error(text);
-    return;
-  }
-  QZDebug::Info(text);
+  if (!UpdateResourceService::LogResourceFailure(args)) return;
   const auto before = m_UpdateLengthData.size();
   std::erase_if(m_UpdateLengthData, [&](const UpdateLengthData& d) { return d.Name() == args.Name; });
   if (m_UpdateLengthData.size() == before) {
