@@ -27,6 +27,7 @@
 #include "game/RegisterGameComponents.h"
 #include "game/startup/BuiltinDataComponent.h"
 #include "game/startup/BuiltinDataComponentGame.h"
+#include "game/startup/localization/XmlLocalizationHelper.h"
 #include "game/startup/procedure/ProcedureChangeScene.h"
 #include "game/startup/procedure/ProcedureCheckVersion.h"
 #include "game/startup/procedure/ProcedureInGame.h"
@@ -102,7 +103,8 @@ bool LaunchScene::Load(std::string& error) {
   FrameworkEntry::AddComponent<Framework::EventComponent>()->SetDefaultHandler(
       [](const void*, const Framework::GameEventArgs&) {});
   FrameworkEntry::AddComponent<Framework::FsmComponent>();
-  FrameworkEntry::AddComponent<Framework::LocalizationComponent>();
+  FrameworkEntry::AddComponent<Framework::LocalizationComponent>()->SetLocalizationHelper(
+      std::make_unique<XmlLocalizationHelper>());
   auto* resource = FrameworkEntry::AddComponent<Framework::ResourceComponent>();
   resource->SetResourceMode(ConfiguredResourceMode(*config));
   FrameworkEntry::AddComponent<Framework::SceneComponent>();

@@ -18,6 +18,7 @@
 #include "game/startup/QZAtlasNameList.h"
 #include "game/startup/QZDataTableNameList.h"
 #include "game/startup/UpdateResourceEventArgs.h"
+#include "game/startup/localization/LocalizationExtension.h"
 #include "game/startup/procedure/ProcedureMain.h"
 #include "game/startup/procedure/StartupDialog.h"
 #include "runtime/config/QZConfigComponent.h"
@@ -29,7 +30,6 @@ namespace QZ::Main {
 namespace {
 
 constexpr const char* kAnswered = "3CE310";
-constexpr int kDictionaryPriority = 100;
 
 // The table name of a full table name ("StageInfo" of "StageInfo_x").
 std::string TableName(const std::string& fullName) { return fullName.substr(0, fullName.find('_')); }
@@ -128,7 +128,10 @@ void ProcedurePreload::LoadDictionary(const std::string& name) {
   const std::string asset =
       AssetUtility::GetDictionaryAsset(Framework::LanguageName(localization->language()), name, QZLoadType::Text);
   m_LoadedFlag[asset] = false;
-  localization->ReadData(asset, kDictionaryPriority, std::any(this));
+  // The full dictionary repeats the built-in texts, which would be refused
+  // as duplicates: it replaces them.
+  localization->RemoveAllRawStrings();
+  LocalizationExtension::LoadDictionary(localization, asset, QZLoadType::Text, std::any(this));
 }
 
 void ProcedurePreload::OnLoadDataTableSuccess(const void*, const Framework::GameEventArgs& e) {
@@ -173,7 +176,6 @@ void ProcedurePreload::OnLoadDictionaryFailure(const void*, const Framework::Gam
                  "' with error message '" + args.ErrorMessage + "'.");
   StartupDialog::ShowRetry([this, visit = visit_] {
     if (visit != visit_) return;
-    if (Framework::LocalizationComponent* localization = GameEntry::Localization()) localization->RemoveAllRawStrings();
     LoadDictionary("Default");
   });
 }

@@ -5,6 +5,8 @@
 
 namespace QZ::Main {
 
+class ConfirmForm;
+
 // The dialogs of the start-up chain, made from the built-in confirm dialog.
 class StartupDialog {
  public:
@@ -16,8 +18,12 @@ class StartupDialog {
   // shows only when `showCancel`.
   static void ShowConfirm(const std::string& message, const std::string& confirm, const std::string& cancel,
                           bool showCancel, std::function<void(bool)> onClick);
-  // The localized text of `key` ("<NoKey>key" when the dictionary lacks it).
+  // The localized text of `key`, shaped for the right-to-left languages
+  // ("<NoKey>key" when the dictionary lacks it).
   static std::string Text(const std::string& key);
+
+ private:
+  static ConfirmForm* CreateDialog();
 };
 
 }  // namespace QZ::Main

@@ -14,21 +14,19 @@ class Text;
 namespace QZ::Main {
 
 // The stand-alone confirm dialog, made from the built-in template before the
-// form framework and the tables are loaded (start-up network failures,
-// forced update, the resource update prompt). A click runs the result
-// action once and destroys the dialog.
+// form framework and the tables are there (start-up failures, updates). The
+// first click on either button answers once (true for confirm) and removes
+// the dialog.
 class ConfirmForm : public Engine::Behaviour {
  public:
-  ENGINE_CLONEABLE(ConfirmForm)
-  static constexpr int kSortingOrder = 32000;
+  static constexpr int SortingOrder = 32000;
 
-  // A new dialog from the game entry's built-in template; null (logged)
-  // when the template is missing or carries no dialog.
-  static ConfirmForm* Create();
+  ENGINE_CLONEABLE(ConfirmForm)
+  ConfirmForm() = default;
 
   void SetText(const std::string& message, const std::string& confirm, const std::string& cancel);
-  // Places the dialog over the forms and wires both buttons; the cancel
-  // button shows only when `showCancel`.
+  // Places the dialog over every form and wires its buttons; showCancel
+  // shows the cancel button. Shown again, it answers only the newest action.
   void InitForm(bool showCancel, std::function<void(bool)> onClick);
   void InitForm(std::function<void(bool)> onClick) { InitForm(false, std::move(onClick)); }
   void OnClick(bool isConfirm);
@@ -39,9 +37,10 @@ class ConfirmForm : public Engine::Behaviour {
   Engine::Ref<Engine::Button> CancelButton;
   Engine::Ref<Engine::Button> OkButton;
 
- private:
-  void RemapRefs(const Engine::CloneMap& map) override;
+ protected:
+  ConfirmForm(const ConfirmForm& other) = default;
 
+ private:
   std::function<void(bool)> m_OnClick;
 };
 
