@@ -77,6 +77,16 @@ TEST_F(StartupChainTest, UpdatableModeChecksTheVersionThenUpdatesBaseAndMusic) {
   EXPECT_TRUE(std::filesystem::exists(dataDir->path() / "rw" / "Texts" / "Base.txt"));
 }
 
+TEST_F(StartupChainTest, BuildInformationReplyWithoutARecordIsRetriedLikeAFailure) {
+  PublishBaseAndMusic();
+  buildInfo = R"("")";
+  Launch(true);
+  EXPECT_FALSE(RunUntilDialogOr<ProcedureMain>());
+  EXPECT_NE(Dialog(), nullptr);
+  EXPECT_EQ(Calls("hotter"), 4);
+  EXPECT_EQ(Calls("version"), 0);
+}
+
 // A phone host: records the SDK start and the custom calls.
 class PhoneHost : public QZ::PlatformInterface {
  public:
