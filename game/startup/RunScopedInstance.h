@@ -1,24 +1,4 @@
 #pragma once
 
-#include "runtime/core/EngineRun.h"
-#include "runtime/core/QZInstance.h"
-
-namespace QZ::Main {
-
-// A game manager: a lazy singleton whose state belongs to one engine run.
-// It reads its tables and saved records from that run's components, so a
-// new run (a restart, or the next test) drops it and the next access makes
-// it again from the new run's data.
-template <class T>
-class RunScopedInstance : public QZ::QZInstance<T> {
- protected:
-  RunScopedInstance() {
-    static const bool registered = [] {
-      QZ::OnNewEngineRun([] { QZ::QZInstance<T>::ReleaseInstance(); });
-      return true;
-    }();
-    (void)registered;
-  }
-};
-
-}  // namespace QZ::Main
+// The game's managers use the runtime's run-scoped singleton base.
+#include "runtime/core/RunScopedInstance.h"

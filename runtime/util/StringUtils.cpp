@@ -9,6 +9,7 @@
 #include "engine/render/Utf8.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/utility/Base64.h"
+#include "framework/utility/Gzip.h"
 #include "framework/utility/NumberParse.h"
 #include "runtime/clock/QZTimeUtils.h"
 #include "runtime/config/QZConfigComponent.h"
@@ -232,6 +233,16 @@ std::string StringUtils::DecryptByAES(std::string_view input, std::string_view k
     return {};
   }
   return RunCipher(*bytes, key, iv, false).value_or(std::string());
+}
+
+std::string StringUtils::CompressString(std::string_view str) {
+  return Framework::Base64::Encode(Framework::Gzip::Compress(str));
+}
+
+std::optional<std::string> StringUtils::DecompressString(std::string_view str) {
+  const auto bytes = Framework::Base64::Decode(str);
+  if (!bytes) return std::nullopt;
+  return Framework::Gzip::DecompressText(*bytes);
 }
 
 }  // namespace QZ

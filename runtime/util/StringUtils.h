@@ -59,6 +59,12 @@ class StringUtils {
   // `encodeType` give `input` unchanged.
   static std::optional<std::string> Base64Decode(TextEncoding encodeType, std::string_view input);
 
+  // Server bodies: Base64 (standard alphabet, padded, one line) of the gzip
+  // stream of the text's UTF-8 bytes; and back. Decompressing gives nothing
+  // when the text is not Base64 of a gzip stream.
+  static std::string CompressString(std::string_view str);
+  static std::optional<std::string> DecompressString(std::string_view str);
+
   // The characters of `eName` that are decimal digits of any script (each
   // read as its value) or "-", read as int32 (0 when they do not make a
   // number).

@@ -41,14 +41,4 @@ void ResourceTest::Ship(const std::string& name, const std::string& text) const 
   WriteTextFile(contentDir->path() / name, text);
 }
 
-void ResourceTest::TickUntil(const std::function<bool()>& done, int extraFrames) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  auto tick = [this] {
-    Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  };
-  while (!done() && std::chrono::steady_clock::now() < deadline) tick();
-  for (int i = 0; i < extraFrames; ++i) tick();
-}
-
 }  // namespace Testing

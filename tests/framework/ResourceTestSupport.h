@@ -23,9 +23,6 @@ class ResourceTest : public EngineTest {
 
   // Writes a file under the content folder ("Texts/Hello.txt").
   void Ship(const std::string& name, const std::string& text) const;
-  // Ticks with a little real time between frames until `done` holds (at
-  // most five seconds), then `extraFrames` more.
-  void TickUntil(const std::function<bool()>& done, int extraFrames = 3);
 
   std::unique_ptr<TempDir> contentDir;
   Framework::ResourceComponent* resource = nullptr;

@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "support/ContentDir.h"
 
 #include "engine/core/Debug.h"
@@ -56,6 +59,16 @@ void EngineTest::Step(int frames, double step) { Engine::Loop::TickFrames(frames
 void EngineTest::RunFor(double seconds, double step) {
   const double end = clock->RealtimeSinceStartup() + seconds - 1e-9;
   while (clock->RealtimeSinceStartup() < end) Engine::Loop::Tick(step);
+}
+
+void EngineTest::TickUntil(const std::function<bool()>& done, int extraFrames) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  auto tick = [this] {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  while (!done() && std::chrono::steady_clock::now() < deadline) tick();
+  for (int i = 0; i < extraFrames; ++i) tick();
 }
 
 }  // namespace Testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/time/Loop.h"
@@ -32,6 +33,10 @@ class EngineTest : public ::testing::Test {
   void Step(int frames = 1, double step = kFrame);
   // Ticks frames of `step` until at least `seconds` of unscaled time passed.
   void RunFor(double seconds, double step = kFrame);
+  // Ticks with a little real time between frames until `done` holds (at
+  // most five seconds), then `extraFrames` more: for work that waits on
+  // sockets or files.
+  void TickUntil(const std::function<bool()>& done, int extraFrames = 3);
 
   std::shared_ptr<Engine::ManualTimeSource> clock;
   std::unique_ptr<TempDir> dataDir;

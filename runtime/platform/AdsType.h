@@ -1,6 +1,6 @@
 #pragma once
 
-namespace QZ::Main {
+namespace QZ {
 
 // Advert kinds; the platform side uses the same numbers.
 enum class AdsType : int {
@@ -21,4 +21,4 @@ enum class AdsType : int {
   Cross_Float = 104,
 };
 
-}  // namespace QZ::Main
+}  // namespace QZ

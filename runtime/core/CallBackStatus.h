@@ -1,0 +1,26 @@
+#pragma once
+
+namespace QZ {
+
+// Outcome of an asynchronous result (platform messages, server commands,
+// downloads); the platform side and the server use the same numbers.
+enum class CallBackStatus : int {
+  CALL_NONE = 0,
+  CALL_SUCCESS = 1,
+  CALL_FALIED = 2,
+  CALL_SURE = 3,
+  CALL_CANCEL = 4,
+  CALL_GO = 5,
+  CALL_LOADFALIED = 6,
+  CALL_ERROR = 7,
+  CALL_AD_SHOW = 8,
+  CALL_AD_CLICK = 9,
+  CALL_AD_LOADED = 10,
+  CALL_START = 11,
+  CALL_UPDATE = 12,
+  CALL_INVALID = 13,
+  CALL_SKIPPED = 14,
+  CALL_CLOSE = 15,
+};
+
+}  // namespace QZ
