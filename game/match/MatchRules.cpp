@@ -28,14 +28,14 @@ void MatchRules::Candidates(const std::vector<MatchChess>& pieces, ChessTeam tea
   if (die == 6) {
     for (size_t i = 0; i < pieces.size(); ++i) {
       result[kept] = static_cast<int>(i);
-      kept += static_cast<size_t>((pieces[i].team == team) & pieces[i].InBase());
+      kept += static_cast<size_t>(pieces[i].team == team) & static_cast<size_t>(pieces[i].InBase());
     }
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
     const MatchChess& chess = pieces[i];
     const bool fits = collect || (die >= 1 && chess.StepNum + die <= finishStepNum);
     result[kept] = static_cast<int>(i);
-    kept += static_cast<size_t>((chess.team == team) & !chess.InBase() & fits);
+    kept += static_cast<size_t>(chess.team == team) & static_cast<size_t>(!chess.InBase()) & static_cast<size_t>(fits);
   }
   result.resize(kept);
 }

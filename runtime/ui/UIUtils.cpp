@@ -47,7 +47,7 @@ std::string Format3(const std::string& pattern, const std::string& a, const std:
   std::string out = pattern;
   const std::string values[] = {a, b, c};
   for (int i = 0; i < 3; ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
+    const std::string mark = std::string("{").append(std::to_string(i)).append("}");
     for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + values[i].size())) {
       out.replace(at, mark.size(), values[i]);
     }

@@ -111,8 +111,8 @@ class FormTest : public ManagerTest {
   void Rows(const std::vector<FormRow>& rows) {
     std::string text;
     for (const FormRow& r : rows) {
-      text += "\t" + std::to_string(static_cast<int>(r.id)) + "\t\t\t" + r.asset + "\t" + r.group + "\t" +
-              (r.multi ? "True" : "False") + "\tFalse\n";
+      text.append("\t").append(std::to_string(static_cast<int>(r.id))).append("\t\t\t").append(r.asset);
+      text.append("\t").append(r.group).append("\t").append(r.multi ? "True" : "False").append("\tFalse\n");
     }
     Table<QZ::Main::QZUIFormInfo>(text);
   }

@@ -82,7 +82,8 @@ TEST_F(WidgetTest, SpriteAnimationStepsWrapsAndStops) {
     std::string shown;
     for (int i = 0; i < 4; ++i) {
       Step(1, 0.25);
-      shown += (i ? " " : "") + Shown(a);
+      if (i) shown += ' ';
+      shown += Shown(a);
     }
     EXPECT_EQ(shown, c.shown) << c.name;
   }

@@ -24,7 +24,9 @@ class RecordingAnalytics : public QZ::AnalyticsBase {
  public:
   using AnalyticsBase::SendEvent;
   void SendEvent(const std::string& eventName, const ParamMap* param) override {
-    seen.push_back(eventName + (param != nullptr ? " " + std::to_string(param->size()) : ""));
+    std::string line = eventName;
+    if (param != nullptr) line.append(" ").append(std::to_string(param->size()));
+    seen.push_back(line);
     AnalyticsBase::SendEvent(eventName, param);
   }
   std::vector<std::string> seen;

@@ -142,8 +142,9 @@ TEST_F(ServerProtocolTest, TransportWrapsBareRepliesAndTurnsFailuresIntoMinus404
   std::vector<Outcome> outcomes(cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case c = cases[i];
-    Serve("/c" + std::to_string(i + 1) + ".action", [c](const Testing::ServerCall&) { return std::pair{c.status, c.body}; });
-    CommandService::Instance().AddCommand(Request("c" + std::to_string(i + 1), outcomes[i]));
+    const std::string name = std::string("c").append(std::to_string(i + 1));
+    Serve("/" + name + ".action", [c](const Testing::ServerCall&) { return std::pair{c.status, c.body}; });
+    CommandService::Instance().AddCommand(Request(name, outcomes[i]));
   }
   TickUntil([&] { return Calls().size() == cases.size(); }, 20);
   for (std::size_t i = 0; i < cases.size(); ++i) {
