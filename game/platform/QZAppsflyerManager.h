@@ -13,6 +13,10 @@ class QZAppsflyerManager : public RunScopedInstance<QZAppsflyerManager> {
 
   bool IsInit = false;
 
+  // Starts attribution on the host; its answer sets IsInit and, when none is
+  // stored yet, the organic flag.
+  void InitSDKData();
+
   bool GetOrganicStatus() const { return false; }
   // Stores "AF_STATUS" = ret only when no value is stored yet.
   void SetOrganicStatus(bool ret);

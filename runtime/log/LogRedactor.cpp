@@ -30,7 +30,10 @@ void RedactTree(nlohmann::ordered_json& node, const std::vector<std::string>& ke
 
 std::string LogRedactor::Mask(std::string_view value, std::size_t keep) {
   if (value.size() <= keep * 2) return "***";
-  return "***" + std::string(value.substr(value.size() - keep));
+  // The kept tail starts on a character boundary, so masked UTF-8 stays UTF-8.
+  std::size_t start = value.size() - keep;
+  while (start > 0 && (static_cast<unsigned char>(value[start]) & 0xC0) == 0x80) --start;
+  return "***" + std::string(value.substr(start));
 }
 
 const std::vector<std::string>& LogRedactor::DefaultSensitiveKeys() {
