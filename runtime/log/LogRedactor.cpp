@@ -39,7 +39,9 @@ std::string LogRedactor::Mask(std::string_view value, std::size_t keep) {
 const std::vector<std::string>& LogRedactor::DefaultSensitiveKeys() {
   static const std::vector<std::string> keys{"deviceid", "playerid", "userid", "loginid", "profileid", "openid", "unionid", "token", "password",
                                              "account", "email", "phone", "name", "card", "iconurl",
-                                             "secret", "key", "sign", "idfa", "gaid", "androidid"};
+                                             "secret", "key", "sign", "idfa", "gaid", "androidid",
+                                             // platform user ids, auth codes and install parameters
+                                             "uid", "getid", "wxcode", "invitationcode", "inviter", "param"};
   return keys;
 }
 
