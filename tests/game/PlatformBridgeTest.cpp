@@ -150,6 +150,23 @@ TEST_F(PlatformBridgeTest, CallsCarryTheirKeysInOrder) {
   EXPECT_EQ(keys, (std::vector<std::string>{"callBackName", "executeName", "missionId", "realName", "cardId", "phoneNumber"}));
 }
 
+TEST_F(PlatformBridgeTest, PersonalDataStaysOutOfTheLog) {
+  const std::string secrets[] = {"Budi Santoso", "3171234567890001", "081234567890", "budi@bank.example"};
+  UseStrategy(1);
+  for (bool editor : {true, false}) {
+    Engine::Application::SetEditor(editor);
+    Tv().WithdrawNew("FirstWithdraw", secrets[0], secrets[1], secrets[2], false, nullptr);
+    Tv().GlobalWithdraw("FirstWithdraw", secrets[3], "DANA", secrets[0], false, nullptr);
+    Tv().RegisterVisitor(std::nullopt, false, nullptr);
+    RunFor(0.2);
+  }
+  HostAnswers("registerVisitor", {{"ret", true}, {"getId", "user-778899"}, {"getName", secrets[0]}});
+  for (const auto& entry : logs->entries()) {
+    for (const std::string& secret : secrets) EXPECT_EQ(entry.condition.find(secret), std::string::npos) << entry.condition;
+    EXPECT_EQ(entry.condition.find("user-778899"), std::string::npos) << entry.condition;
+  }
+}
+
 TEST_F(PlatformBridgeTest, CallNamesStayUniqueWithinOneClockTick) {
   const auto first = QZJsonCallData::Creat("doMission")["callBackName"].get<std::string>();
   const auto second = QZJsonCallData::Creat("doMission")["callBackName"].get<std::string>();
