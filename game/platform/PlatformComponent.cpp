@@ -57,32 +57,30 @@ void PlatformComponent::SendLocal(const std::string& text, TextCallBack callback
 PlatformComponentBase::TextCallBack PlatformComponent::WithTimeOut(const std::string& callBackName, bool local,
                                                                    TextCallBack callback) {
   if (!callback) return callback;
-  struct Pending {
-    bool answered = false;
-    Engine::Timer timeOut;
-  };
-  auto pending = std::make_shared<Pending>();
-  TextCallBack answer = [pending, callback](const std::string& text) {
-    if (pending->answered) return;
-    pending->answered = true;
-    pending->timeOut.Cancel();
-    callback(text);
-  };
-  pending->timeOut = Engine::Timer::Once(
+  // Shared by the reply and the time-out; whichever comes first answers.
+  auto answered = std::make_shared<bool>(false);
+  Engine::Timer timeOut = Engine::Timer::Once(
       kReplyTimeOut,
-      [pending, callBackName, local, answer] {
-        if (pending->answered) return;
+      [answered, callBackName, local, callback] {
+        if (*answered) return;
+        *answered = true;
         QZDebug::LogError("platform call not answered in time: " + callBackName);
         if (local) {
           LocalSDKManger::Instance().mCallBacks.erase(callBackName);
         } else if (PlatformComponent* platform = Current()) {
           platform->mCustomCallBacks.erase(callBackName);
         }
-        Record::Json failure = {{"callBackName", callBackName}, {"ret", false}, {"code", kTimeOutCode}, {"msg", "time out"}};
-        answer(failure.dump());
+        const Record::Json failure = {
+            {"callBackName", callBackName}, {"ret", false}, {"code", kTimeOutCode}, {"msg", "time out"}};
+        callback(failure.dump());
       },
       nullptr, local ? Engine::TimerClock::Game : Engine::TimerClock::Real);
-  return answer;
+  return [answered, timeOut, callback](const std::string& text) mutable {
+    if (*answered) return;
+    *answered = true;
+    timeOut.Cancel();
+    callback(text);
+  };
 }
 
 std::string PlatformComponent::CustomMethodByTransitString(const Record::Json& call, const std::string& key,

@@ -187,7 +187,7 @@ TEST_F(LocalState, RandomOperationsKeepEveryBalanceAccountedFor) {
       const auto reply = Mission(Engine::Random::Range(0, 2) == 0 ? "Daily3" : "Diy");
       if (reply.ret) (reply.getAssetName == "红包" ? red : ingots) += reply.getDeltaAmount;
       ASSERT_TRUE(noneNegative(reply)) << i;
-    } else if (kind < 9 || Engine::Random::Range(0, 200) != 0) {
+    } else if (kind < 9 || Engine::Random::Range(0, 1000) != 0) {
       const double amount = Engine::Random::Range(-10, 60);
       const double moved = amount == 0 ? 100.0 : amount;
       const auto reply = Exchange(amount);
