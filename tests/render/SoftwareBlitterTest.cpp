@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                  CopyOf({0, 0, 2, 1}, false, kWhite, true), 1, 0, 0xFFBF003F},
         BlitCase{"ModulationTintsAndFades", std::nullopt, {0, 0, 2, 1}, std::nullopt,
                  CopyOf({0, 0, 2, 1}, false, SDL_Color{128, 255, 255, 128}, false), 0, 0, 0xFF400000},
+        BlitCase{"TranslucentRowBlendsFourAtATime", std::nullopt, {0, 0, 4, 1}, std::nullopt,
+                 CopyOf({0, 0, 2, 1}, false, SDL_Color{128, 255, 255, 128}, false), 3, 0, 0xFF000080},
         BlitCase{"CopyStopsAtTheClip", std::nullopt, {0, 0, 4, 2}, SDL_Rect{0, 1, 4, 1},
                  CopyOf({0, 0, 2, 1}, false, kWhite, false), 0, 0, kBlack}),
     [](const testing::TestParamInfo<BlitCase>& info) { return info.param.name; });

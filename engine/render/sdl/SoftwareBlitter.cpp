@@ -4,6 +4,10 @@
 #include <cstring>
 #include <functional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -31,6 +35,35 @@ inline uint32_t Blend(uint32_t source, uint32_t target) {
   // Alpha comes out as a + target alpha * rest / 255: the source's alpha lane counts as 255.
   const uint32_t ag = Div255Lanes((((source >> 8) & 0xFF) | 0x00FF0000) * a + ((target >> 8) & 0x00FF00FF) * rest);
   return rb | (ag << 8);
+}
+
+#if defined(__SSE2__)
+// Blend on two pixels unpacked to 16-bit channels, as Blend does it.
+inline __m128i BlendUnpacked(__m128i source, __m128i target) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i rest = _mm_sub_epi16(full, alpha);
+  const __m128i opaqueAlpha = _mm_or_si128(source, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+  __m128i sum = _mm_add_epi16(_mm_mullo_epi16(opaqueAlpha, alpha), _mm_mullo_epi16(target, rest));
+  sum = _mm_add_epi16(sum, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+}
+#endif
+
+// A row of `source` over `target`, four pixels at a time where SSE2 is there.
+void BlendRow(const uint32_t* source, uint32_t* target, int count) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 4 <= count; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + x));
+    const __m128i low = BlendUnpacked(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = BlendUnpacked(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; x < count; ++x) target[x] = Blend(source[x], target[x]);
 }
 
 inline uint32_t Modulate(uint32_t texel, const SDL_Color& m) {
@@ -188,7 +221,7 @@ void SoftwareBlitter::Blit(SDL_Surface& surface, const SDL_Rect* clip, const Sof
     if (scaled.opaque) {
       std::memcpy(out, in, static_cast<size_t>(covered.w) * 4);
     } else {
-      for (int x = 0; x < covered.w; ++x) out[x] = Blend(in[x], out[x]);
+      BlendRow(in, out, covered.w);
     }
   }
 }
