@@ -2,18 +2,10 @@
 
 #include "engine/platform/Random.h"
 #include "game/match/MatchRules.h"
+#include "runtime/log/QZDebug.h"
+#include "runtime/util/QZString.h"
 
 namespace QZ::Main {
-
-namespace {
-
-bool OnLoop(const MatchChess& chess, int t) { return chess.StepNum >= 1 && chess.StepNum <= t; }
-
-float KillScore(const MatchChess& victim) {
-  return victim.IsSafe ? static_cast<float>(victim.StepNum) * 0.5f : static_cast<float>(victim.StepNum);
-}
-
-}  // namespace
 
 int AiScorer::LandingSquare(const BoardTopology& board, const MatchChess& chess, int roll) {
   if (chess.InBase()) return board.StartIndex(chess.team);
@@ -23,85 +15,27 @@ int AiScorer::LandingSquare(const BoardTopology& board, const MatchChess& chess,
 }
 
 void AiScorer::Score(const Context& context, int roll, const std::vector<int>& candidates, int level) {
-  std::vector<MatchChess>& pieces = context.pieces;
-  const int t = context.board.T();
-  const int n = context.board.LoopCount();
-  const auto enemies = [&](auto&& visit) {
-    for (MatchChess& e : pieces) {
-      if (e.team != context.team) visit(e);
-    }
-  };
-  for (int index : candidates) {
-    MatchChess& c = pieces[static_cast<size_t>(index)];
-    const int s = c.StepNum;
-    const int i = c.CurMapPosIndex;
-    const int landing = LandingSquare(context.board, c, roll);
-    const bool intoHome = !context.collect && s + roll > t;
-    // base, take-off
-    c.MoveScore = static_cast<float>(roll);
-    c.IsMoveOverRewardRoll = roll == 6;
-    c.IsMoveOverBeSafe = false;
-    if (roll == 6 && s == 0) c.MoveScore += kTakeOffScore;
-    if (level >= 3) {
-      // capture
-      if (s >= 1 && (s + roll <= t || context.collect)) {
-        enemies([&](MatchChess& e) {
-          if (e.CurMapPosIndex == landing && !e.IsSafe) {
-            c.IsMoveOverRewardRoll = true;
-            c.MoveScore += KillScore(e);
-          }
-        });
-      }
-      // goal: a 6 onto the goal loses the six's extra roll
-      if (!context.collect && s + roll == context.finishStepNum) c.IsMoveOverRewardRoll = roll != 6;
-    }
-    if (level >= 4) {
-      // safety
-      if (intoHome) {
-        c.IsMoveOverBeSafe = true;
-        c.MoveScore += kSafeScore;
-      } else {
-        bool beside = false;
-        for (int other : candidates) {
-          if (pieces[static_cast<size_t>(other)].CurMapPosIndex == landing) beside = true;
-        }
-        c.IsMoveOverBeSafe = context.board.IsStarPoint(landing) || beside;
-        if (c.IsMoveOverBeSafe && !c.IsSafe) c.MoveScore += kSafeScore;
-      }
-      // chase
-      enemies([&](MatchChess& e) {
-        if (OnLoop(e, t) && MatchRules::Distance(n, landing, e.CurMapPosIndex) <= 6)
-          c.MoveScore += static_cast<float>(e.StepNum) * kStepFactor;
-      });
-      // escape
-      if (!c.IsSafe) {
-        if (intoHome) {
-          c.MoveScore += static_cast<float>(s) * kStepFactor;
-        } else {
-          enemies([&](MatchChess& e) {
-            if (OnLoop(e, t) && MatchRules::Distance(n, e.CurMapPosIndex, i) < roll)
-              c.MoveScore += static_cast<float>(s) * kStepFactor;
-          });
-        }
-      }
-    }
-    if (level >= 5) {
-      // risk
-      if (!c.IsMoveOverBeSafe) {
-        enemies([&](MatchChess& e) {
-          if (!OnLoop(e, t) || MatchRules::Distance(n, e.CurMapPosIndex, landing) > 6) return;
-          const bool threatenedNow = MatchRules::Distance(n, e.CurMapPosIndex, i) <= 6 && !c.IsSafe;
-          if (!threatenedNow) c.MoveScore += static_cast<float>(s) * -kStepFactor;
-        });
-      }
-      // leave safety
-      if (c.IsSafe && !c.IsMoveOverBeSafe) c.MoveScore -= 1.0f;
-    }
-    if (level >= 3 && c.IsMoveOverRewardRoll) c.MoveScore += kRewardRollScore;
+  AiScorer scorer(context);
+  scorer.GetRollNumScore(roll, candidates);
+  scorer.CheckChessTakeOff(roll, candidates);
+  if (level >= 3) {
+    scorer.CheckChessCanKill(roll, candidates);
+    scorer.CheckChessComplete(roll, candidates);
   }
+  if (level >= 4) {
+    scorer.CheckChessGetSafe(roll, candidates);
+    scorer.CheckChessChase(roll, candidates);
+    scorer.CheckChessEscape(roll, candidates);
+  }
+  if (level >= 5) {
+    scorer.CheckChessRisk(roll, candidates);
+    scorer.CheckChessLevelSafe(candidates);
+  }
+  if (level >= 3) scorer.CheckChessCanReward(candidates);
 }
 
-int AiScorer::Choose(const std::vector<MatchChess>& pieces, const std::vector<int>& candidates) {
+int AiScorer::Choose(const std::vector<MatchChess>& pieces, const std::vector<int>& candidates, bool* randomChoice) {
+  if (randomChoice != nullptr) *randomChoice = false;
   if (candidates.empty()) return -1;
   int best = candidates.front();
   bool allEqual = true;
@@ -115,8 +49,184 @@ int AiScorer::Choose(const std::vector<MatchChess>& pieces, const std::vector<in
       allEqual = false;
     }
   }
-  if (allEqual) return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
-  return best;
+  if (!allEqual) return best;
+  if (randomChoice != nullptr) *randomChoice = true;
+  return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+// ---------------------------------------------------------------- helpers
+
+bool AiScorer::OnLoop(const MatchChess& chess) const {
+  return chess.StepNum >= 1 && (context_.collect || chess.StepNum <= context_.board.T());
+}
+
+bool AiScorer::IntoHome(const MatchChess& chess, int rollNum) const {
+  return !context_.collect && chess.StepNum + rollNum > context_.board.T();
+}
+
+int AiScorer::Distance(int a, int b) const { return MatchRules::Distance(context_.board.LoopCount(), a, b); }
+
+template <class Visit>
+void AiScorer::ForEachEnemy(Visit&& visit) {
+  for (MatchChess& e : context_.pieces) {
+    if (e.team != context_.team) visit(e);
+  }
+}
+
+void AiScorer::Log(const MatchChess& chess, const char* label, float value, bool everySide) const {
+  if (context_.log || everySide) QZDebug::LogWarning(QZString::Format("{0}{1}{2}", chess.Name(), label, value));
+}
+
+// ---------------------------------------------------------------- the term values
+
+float AiScorer::GetKillScore(const MatchChess& bekillChess) {
+  const float step = static_cast<float>(bekillChess.StepNum);
+  return bekillChess.IsSafe ? step * 0.5f : step;
+}
+
+float AiScorer::GetChaseScore(const MatchChess& targetChess) {
+  return static_cast<float>(targetChess.StepNum) * kStepFactor;
+}
+
+float AiScorer::GetEscapeScore(const MatchChess& escapeChess) {
+  return static_cast<float>(escapeChess.StepNum) * kStepFactor;
+}
+
+float AiScorer::GetRiskScore(const MatchChess& chess) { return static_cast<float>(chess.StepNum) * -kStepFactor; }
+
+// ---------------------------------------------------------------- the terms
+
+void AiScorer::GetRollNumScore(int rollNum, const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    c.MoveScore = static_cast<float>(rollNum);
+    c.IsMoveOverRewardRoll = rollNum == 6;
+    c.IsMoveOverBeSafe = false;
+    Log(c, "获得固定收益", static_cast<float>(rollNum));
+  }
+}
+
+void AiScorer::CheckChessTakeOff(int rollNum, const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    if (rollNum != 6 || c.StepNum != 0) continue;
+    c.MoveScore += GetTakeOffScore();
+    Log(c, "获得起飞分数", GetTakeOffScore());
+  }
+}
+
+void AiScorer::CheckChessCanKill(int rollNum, const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    if (c.StepNum < 1 || (c.StepNum + rollNum > context_.board.T() && !context_.collect)) continue;
+    const int landing = Landing(c, rollNum);
+    ForEachEnemy([&](const MatchChess& e) {
+      if (e.CurMapPosIndex != landing || e.IsSafe) return;
+      c.IsMoveOverRewardRoll = true;
+      c.MoveScore += GetKillScore(e);
+      Log(c, "获得击杀分数", GetKillScore(e));
+    });
+  }
+}
+
+void AiScorer::CheckChessComplete(int rollNum, const std::vector<int>& list) {
+  if (context_.collect) return;
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    if (c.StepNum + rollNum != context_.finishStepNum) continue;
+    // A six onto the goal loses the six's extra roll.
+    c.IsMoveOverRewardRoll = rollNum != 6;
+    if (c.IsMoveOverRewardRoll) {
+      Log(c, "获得完成分数（奖励骰子）", GetCompleteScore());
+    } else {
+      Log(c, "损失奖励骰子奖励", GetCompleteScore(), true);
+    }
+  }
+}
+
+void AiScorer::CheckChessGetSafe(int rollNum, const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    c.IsMoveOverBeSafe = false;
+    bool scored = false;
+    if (IntoHome(c, rollNum)) {
+      c.IsMoveOverBeSafe = true;
+      scored = true;
+    } else {
+      const int landing = Landing(c, rollNum);
+      bool beside = false;
+      for (int other : list) {
+        if (Candidate(other).CurMapPosIndex == landing) beside = true;
+      }
+      c.IsMoveOverBeSafe = context_.board.IsStarPoint(landing) || beside;
+      scored = c.IsMoveOverBeSafe && !c.IsSafe;
+    }
+    if (!scored) continue;
+    c.MoveScore += GetSafeScore();
+    Log(c, "获得进入安全区分数", GetSafeScore());
+  }
+}
+
+void AiScorer::CheckChessChase(int rollNum, const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    const int landing = Landing(c, rollNum);
+    ForEachEnemy([&](const MatchChess& e) {
+      if (!OnLoop(e) || Distance(landing, e.CurMapPosIndex) > 6) return;
+      c.MoveScore += GetChaseScore(e);
+      Log(c, "获得追赶分数", GetChaseScore(e));
+    });
+  }
+}
+
+void AiScorer::CheckChessEscape(int rollNum, const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    if (c.IsSafe) continue;
+    if (IntoHome(c, rollNum)) {
+      c.MoveScore += GetEscapeScore(c);
+      Log(c, "获得逃离分数", GetEscapeScore(c));
+      continue;
+    }
+    ForEachEnemy([&](const MatchChess& e) {
+      if (!OnLoop(e) || Distance(e.CurMapPosIndex, c.CurMapPosIndex) >= rollNum) return;
+      c.MoveScore += GetEscapeScore(c);
+      Log(c, "获得逃离分数", GetEscapeScore(c));
+    });
+  }
+}
+
+void AiScorer::CheckChessRisk(int rollNum, const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    if (c.IsMoveOverBeSafe) continue;
+    const int landing = Landing(c, rollNum);
+    ForEachEnemy([&](const MatchChess& e) {
+      if (!OnLoop(e) || Distance(e.CurMapPosIndex, landing) > 6) return;
+      // A piece this enemy threatens already takes no new risk from it.
+      if (Distance(e.CurMapPosIndex, c.CurMapPosIndex) <= 6 && !c.IsSafe) return;
+      c.MoveScore += GetRiskScore(c);
+      Log(c, "获得风险分数", GetRiskScore(c));
+    });
+  }
+}
+
+void AiScorer::CheckChessLevelSafe(const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    if (!c.IsSafe || c.IsMoveOverBeSafe) continue;
+    c.MoveScore -= 1.0f;
+    Log(c, "获得离开安全分数", -1.0f);
+  }
+}
+
+void AiScorer::CheckChessCanReward(const std::vector<int>& list) {
+  for (int index : list) {
+    MatchChess& c = Candidate(index);
+    if (!c.IsMoveOverRewardRoll) continue;
+    c.MoveScore += GetRewardRollScore();
+    Log(c, "获得奖励骰子分数", GetRewardRollScore());
+  }
 }
 
 }  // namespace QZ::Main

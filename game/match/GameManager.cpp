@@ -81,6 +81,16 @@ std::optional<float> GameManager::NextTimerDue() const {
   return next;
 }
 
+bool GameManager::BalanceReaches(double share) const {
+  const double cost = readers_->BigWithdrawCost();
+  return cost > 0.0 && readers_->LocalHongBaoAllNum() >= share * cost;
+}
+
+bool GameManager::BalanceBelow(double share) const {
+  const double cost = readers_->BigWithdrawCost();
+  return cost > 0.0 && readers_->LocalHongBaoAllNum() < share * cost;
+}
+
 bool GameManager::AiPlaysCurrentSide() const {
   return !IsPlayerTeam(CurRollTeam) || readers_->IsOpenAiTest() || IsOpenAuto;
 }

@@ -82,6 +82,9 @@ class GameManager : public QZ::QZInstance<GameManager> {
 
   // ---- landing ----
   void OnChessMoveOver(int chess);
+  // A lone enemy piece on the landing square (a block of two or more is never
+  // captured): taken at once, or the player is asked about a shield first.
+  void CheckChessKill(int chess);
   void KillChess(int chess);
   void CheckChessOverlap(int squareIndex);
   std::vector<int> GetChessBackToStartPath(int chess) const;
@@ -177,6 +180,10 @@ class GameManager : public QZ::QZInstance<GameManager> {
   bool IsCollect() const { return CurGameMode == GameMode::Collect; }
   bool GuideComplete() const { return readers_->IsCompleteGameGuide(); }
   bool AiPlaysCurrentSide() const;
+  // The player's balance against `share` of the big withdrawal's cost. While
+  // that cost is unknown (0 or less) neither holds: no rule keyed on it applies.
+  bool BalanceReaches(double share) const;
+  bool BalanceBelow(double share) const;
   static bool Flag(const std::vector<bool>& flags, int index);
   void FireGameState(GameState state);
   void Notice(MatchNotice notice, ShowEmojiData emoji = {});

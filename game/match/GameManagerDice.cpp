@@ -36,7 +36,7 @@ int GameManager::GetRollNum() {
       }
       return Engine::Random::Range(1, 6);
     }
-    if (readers_->LocalHongBaoAllNum() < 0.5 * readers_->BigWithdrawCost()) return GetBuffRollNum(PlayerSelectTeam);
+    if (BalanceBelow(0.5)) return GetBuffRollNum(PlayerSelectTeam);
     return Engine::Random::Range(1, 7);
   }
   if (!guide && aiGuideRollTime >= 1 && aiGuideRollTime <= 8) return kComputerScript[aiGuideRollTime - 1];
@@ -47,8 +47,9 @@ int GameManager::ComputerRollNum(ChessTeam team) {
   std::vector<int> candidates{1, 2, 3, 4, 5, 6};
   const ChessTeamData* side = GetChessTeamDataByTeam(team);
   if (side == nullptr || side->teamAiLevel == 1) {
+    // Past the first square and on the shared loop (in Collect mode the whole lap is).
     const auto onLoop = [this](const MatchChess& chess) {
-      return chess.CurMapPosIndex >= 1 && chess.StepNum <= TurnToDestinationStepNum;
+      return chess.CurMapPosIndex >= 1 && (IsCollect() || chess.StepNum <= TurnToDestinationStepNum);
     };
     for (const MatchChess& mine : LudoChesses) {
       if (mine.team != team || !onLoop(mine)) continue;
@@ -59,7 +60,7 @@ int GameManager::ComputerRollNum(ChessTeam team) {
     }
   }
   if (candidates.empty()) return 1;
-  if (readers_->LocalHongBaoAllNum() >= 0.8 * readers_->BigWithdrawCost()) return GetBuffRollNum(team);
+  if (BalanceReaches(0.8)) return GetBuffRollNum(team);
   return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 

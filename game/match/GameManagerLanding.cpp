@@ -16,15 +16,7 @@ void GameManager::OnChessMoveOver(int chess) {
       board_->IsStarPoint(moved.CurMapPosIndex))
     host_->PlaySound(27);
   MatchRules::RefreshTeamSafety(*board_, LudoChesses, team);
-  for (int victim : MatchRules::CaptureVictims(*board_, LudoChesses, chess)) {
-    const bool playerVictim = IsPlayerTeam(LudoChesses[static_cast<size_t>(victim)].team);
-    if (playerVictim && !IsOpenAuto) {
-      // One shield question per landing; the other victims are taken at once.
-      if (pendingShieldVictim_ < 0) pendingShieldVictim_ = victim;
-    } else {
-      KillChess(victim);
-    }
-  }
+  for (int victim : MatchRules::CaptureVictims(*board_, LudoChesses, chess)) CheckChessKill(victim);
   const bool picked = CheckGetHongBaoOrBox(chess);
   if (!matchOpen_) return;
   if (pendingShieldVictim_ >= 0) {
@@ -43,6 +35,16 @@ void GameManager::OnChessMoveOver(int chess) {
     return;
   }
   TurnOver(chess);
+}
+
+void GameManager::CheckChessKill(int chess) {
+  const bool playerVictim = IsPlayerTeam(LudoChesses[static_cast<size_t>(chess)].team);
+  if (playerVictim && !IsOpenAuto) {
+    // One shield question per landing; the other victims are taken at once.
+    if (pendingShieldVictim_ < 0) pendingShieldVictim_ = chess;
+  } else {
+    KillChess(chess);
+  }
 }
 
 void GameManager::ResolveShield(int victim, bool used) {

@@ -50,6 +50,10 @@ void GameManager::SetGameData(const CreateGameData& request, const std::vector<i
   MaxHongBaoNum = CurMapSize == MapSize::Normal ? 6 : 3;
   MaxBoxNum = CurMapSize == MapSize::Normal ? 4 : 2;
 
+  if (readers_->BigWithdrawCost() <= 0.0)
+    QZDebug::LogWarning("SetGameData: the big withdrawal's cost is not known; "
+                        "the levels and dice of this match leave the balance out");
+
   stage_.reset();
   if (CurGameMode == GameMode::Stage) {
     chessStartPosIndex = 0;
@@ -72,9 +76,7 @@ void GameManager::SetGameData(const CreateGameData& request, const std::vector<i
     return;
   }
   CreateSides(nullptr);
-  const double cost = readers_->BigWithdrawCost();
-  const double balance = readers_->LocalHongBaoAllNum();
-  if (balance >= 0.8 * cost) {
+  if (BalanceReaches(0.8)) {
     for (ChessTeamData& side : ChessTeamDatas) side.teamAiLevel = IsPlayerTeam(side.chessTeam) ? 1 : 6;
   } else if (aiLevels != nullptr && aiLevels->size() == 3) {
     size_t next = 0;
@@ -111,7 +113,7 @@ void GameManager::SetAiLevel() {
   }
   if (CurGameMode == GameMode::Stage || CurGameMode == GameMode::Collect) return;
   std::vector<int> levels = CurGameMode == GameMode::Local ? GetLocalGameAiLevel() : GetOnlineGameAiLevel();
-  if (readers_->LocalHongBaoAllNum() >= 0.5 * readers_->BigWithdrawCost()) std::fill(levels.begin(), levels.end(), 6);
+  if (BalanceReaches(0.5)) std::fill(levels.begin(), levels.end(), 6);
   size_t next = 0;
   for (ChessTeamData& side : ChessTeamDatas) {
     if (IsPlayerTeam(side.chessTeam)) {

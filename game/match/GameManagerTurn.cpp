@@ -8,6 +8,7 @@
 #include "game/match/AiScorer.h"
 #include "game/match/MatchRules.h"
 #include "runtime/log/QZDebug.h"
+#include "runtime/util/QZString.h"
 
 namespace QZ::Main {
 
@@ -299,14 +300,18 @@ void GameManager::AiSelectRollNum() {
 void GameManager::AiMoveChess(int rollNum, const std::vector<int>& candidates) {
   if (candidates.empty() || !board_) return;
   const int level = GetCurTeamAiLevel();
-  AiScorer::Score({*board_, LudoChesses, CurRollTeam, IsCollect(), FinishStepNum}, rollNum, candidates, level);
-  const int chosen = AiScorer::Choose(LudoChesses, candidates);
-  if (IsPlayerTeam(CurRollTeam)) {
+  const bool playerSide = IsPlayerTeam(CurRollTeam);
+  AiScorer::Score({*board_, LudoChesses, CurRollTeam, IsCollect(), FinishStepNum, playerSide}, rollNum, candidates,
+                  level);
+  bool randomChoice = false;
+  const int chosen = AiScorer::Choose(LudoChesses, candidates, &randomChoice);
+  if (playerSide) {
     for (int chess : candidates) {
-      QZDebug::LogWarning("Chess" + std::to_string(LudoChesses[static_cast<size_t>(chess)].id) + "移动收益=" +
-                          std::to_string(LudoChesses[static_cast<size_t>(chess)].MoveScore));
+      const MatchChess& piece = LudoChesses[static_cast<size_t>(chess)];
+      QZDebug::LogWarning(QZString::Format("{0}移动收益={1}", piece.Name(), piece.MoveScore));
     }
-    QZDebug::LogWarning("选择了Chess" + std::to_string(LudoChesses[static_cast<size_t>(chosen)].id));
+    QZDebug::LogWarning(randomChoice ? std::string("随机选择")
+                                     : "选择了" + LudoChesses[static_cast<size_t>(chosen)].Name());
   }
   moveInFlight_ = true;
   AiMoveTimer.Cancel();

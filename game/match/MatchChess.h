@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/match/ChessTeam.h"
 
 namespace QZ::Main {
@@ -28,6 +30,8 @@ struct MatchChess {
     IsSafe = isSafe;
   }
   bool InBase() const { return StepNum == 0; }
+  // The piece's name in the match's log lines.
+  std::string Name() const { return "Chess" + std::to_string(id); }
 };
 
 }  // namespace QZ::Main

@@ -82,6 +82,10 @@ TEST_F(GameDataTest, StoredRecordsGetTheirUnlocksRecomputed) {
       // Missing records are made: Local and Quick open, the others locked,
       // even after a Collect match.
       {R"({"CollectModeData":{"mGameCount":1}})", false, false, false},
+      // Online and Stage follow the Collect count, not the Quick one.
+      {R"({"QuickModeData":{"mGameCount":3,"IsUnlock":true},"CollectModeData":{"mGameCount":0},)"
+       R"("OnLineModeData":{"IsUnlock":true},"StageModeData":{"IsUnlock":true}})",
+       true, false, false},
   };
   for (const Case& c : cases) {
     settings->SetString("GameData", c.stored);
@@ -126,6 +130,16 @@ TEST_P(GameDataPlayTest, AddGamePlayCountsByModeAndResult) {
     EXPECT_EQ(EventCount("Stagepass0001"), 1);
     EXPECT_EQ(EventCount("Stagepass0002"), c.win ? 1 : 0);
   }
+
+  // What was counted is what the next run reads.
+  const auto counted = [&](const GameData& d) {
+    const GameModeData& m = Mode(d, c.mode);
+    return std::vector<int>{d.mGamePlayCount, d.mGameWinCount, m.mGameCount, m.mGameWinCount, m.mWinStreakCount,
+                            m.mGameInfoIndex, d.CollectModeData->IsUnlock(), d.OnLineModeData->IsUnlock()};
+  };
+  const std::vector<int> before = counted(data);
+  GameDataManager::ReleaseInstance();
+  EXPECT_EQ(counted(Games().GetGameData()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GameDataPlayTest,
@@ -155,6 +169,40 @@ TEST_F(GameDataTest, LocalWinsStrengthenOneOpponent) {
   std::sort(levels.begin(), levels.end());
   EXPECT_EQ(levels, (std::vector<int>{1, 2, 3}));  // one 1 rose to 2; MaxAiLevel 3 is never passed
   EXPECT_EQ(data.mLocal2PAiLevel, 2);
+}
+
+TEST_F(GameDataTest, RaisedOpponentLevelsStayWithinOneAndTheMaximum) {
+  // MaxAiLevel is 3 (the last AiLevelInfo row). Each case has one entry the
+  // rule may take, so the shuffle does not matter.
+  struct Case {
+    const char* name;
+    const char* stored;
+    bool online;
+    int level;
+    std::vector<int> levels;  // sorted, after the change
+  };
+  const Case cases[] = {
+      {"opponents at the maximum are passed over", R"({"mLocalAiLevel":[3,3,1]})", false, 1, {2, 3, 3}},
+      {"all at the maximum: nothing changes", R"({"mLocalAiLevel":[3,3,3]})", false, 1, {3, 3, 3}},
+      {"clamped to the maximum", R"({"mLocalAiLevel":[2,3,3]})", false, 5, {3, 3, 3}},
+      {"levels 0 and above the maximum are left", R"({"mLocalAiLevel":[0,9,2]})", false, 1, {0, 3, 9}},
+      {"online: every entry from 2 below the maximum", R"({"mOnlineAiLevel":[1,2,2]})", true, 1, {1, 3, 3}},
+      {"online: clamped to at least 1", R"({"mOnlineAiLevel":[2,3]})", true, -5, {1, 3}},
+  };
+  for (const Case& c : cases) {
+    settings->SetString("GameData", c.stored);
+    GameDataManager::ReleaseInstance();
+    if (c.online) {
+      Games().AddOnlineAiLevel(c.level);
+    } else {
+      Games().AddLocalAiLevel(c.level);
+    }
+    GameDataManager::ReleaseInstance();  // read back what was saved
+    const GameData& data = Games().GetGameData();
+    std::vector<int> levels = *(c.online ? data.mOnlineAiLevel : data.mLocalAiLevel);
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(levels, c.levels) << c.name;
+  }
 }
 
 TEST_F(GameDataTest, PropCountsNeverGoBelowZeroAndTellTheScreens) {

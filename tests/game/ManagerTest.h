@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "framework/base/FrameworkEntry.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "game/startup/tables/QZDataTableTypes.h"
 #include "game/platform/QZTalkingDataManager.h"
 #include "runtime/RuntimeTest.h"
 #include "runtime/config/GameEntryBase.h"
+#include "support/ContentDir.h"
 
 namespace Testing {
 
@@ -29,6 +34,18 @@ class ManagerTest : public RuntimeTest {
   template <class Row>
   void Table(const std::string& rows) {
     ASSERT_TRUE(dataTables->CreateDataTable<Row>()->ParseData(rows)) << rows;
+  }
+
+  // Every shipped text table of the resource root, in loading order.
+  void ShippedTables() {
+    const auto folder = ContentDir() / "DataTables" / "Txt";
+    for (const QZ::Main::QZDataTableType& type : QZ::Main::QZDataTableTypes::All()) {
+      const std::string name(type.tableName);
+      std::ifstream in(folder / (name + ".txt"), std::ios::binary);
+      ASSERT_TRUE(in) << "no shipped table " << name << " in " << folder;
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      ASSERT_TRUE(type.create(*dataTables, "")->ParseData(text)) << name;
+    }
   }
 
   // Analytics on, so that the events it sends reach the log.

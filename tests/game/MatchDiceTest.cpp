@@ -89,6 +89,17 @@ TEST_F(DiceRules, LevelOneComputerAvoidsLandingOnThePlayer) {
   EXPECT_EQ(game().GetRollNum(), 1) << "every value excluded";
 }
 
+TEST_F(DiceRules, LevelOneCollectComputerAlsoAvoidsAPieceAtTheEndOfItsLap) {
+  Begin(GameMode::Collect, MapSize::Min, 2, 2, ChessTeam::Yellow);
+  AllToBase();
+  game().CurRollTeam = ChessTeam::Red;
+  game().GetChessTeamDataByTeam(ChessTeam::Red)->teamAiLevel = 1;
+  Place(PieceOf(ChessTeam::Red), 10);     // square 17
+  Place(PieceOf(ChessTeam::Yellow), 28);  // StepNum T + 1: square 21, four ahead
+  Engine::Random::ForceNext({3});
+  EXPECT_EQ(game().GetRollNum(), 5) << "candidates 1, 2, 3, 5, 6";
+}
+
 TEST_F(DiceRules, RichPlayerGivesTheComputersTheFinishingBias) {
   readers->balance = 80.0;
   BeginLocal();
@@ -96,6 +107,30 @@ TEST_F(DiceRules, RichPlayerGivesTheComputersTheFinishingBias) {
   Place(PieceOf(ChessTeam::Green), 54);
   Engine::Random::ForceNext({0, 0.5});
   EXPECT_EQ(game().GetRollNum(), 3);
+}
+
+TEST_F(DiceRules, AnUnknownWithdrawalCostBiasesNoSide) {
+  struct Case {
+    double cost;
+    double balance;
+    ChessTeam team;
+    int value;  // with the draws below: 3 from the finishing bias, 1 from a plain draw
+  };
+  const Case cases[] = {
+      {100.0, 80.0, ChessTeam::Green, 3}, {0.0, 0.0, ChessTeam::Green, 1}, {0.0, 10.0, ChessTeam::Green, 1},
+      {-5.0, 0.0, ChessTeam::Green, 1},   {100.0, 10.0, ChessTeam::Blue, 3}, {0.0, 0.0, ChessTeam::Blue, 1},
+      {-5.0, -10.0, ChessTeam::Blue, 1},
+  };
+  for (const Case& c : cases) {
+    readers->cost = c.cost;
+    readers->balance = c.balance;
+    BeginLocal();
+    game().CurRollTeam = c.team;
+    Place(PieceOf(c.team), 54);  // three from the goal
+    Engine::Random::ForceNext({0, 0.5});  // a plain draw takes index 0; the bias takes 0.5
+    EXPECT_EQ(game().GetRollNum(), c.value) << "cost " << c.cost << " balance " << c.balance;
+    game().CloseGame();
+  }
 }
 
 TEST_F(DiceRules, WeightedTableTakesTheFirstRowReached) {

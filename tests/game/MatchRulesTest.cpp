@@ -56,16 +56,34 @@ TEST(MatchRules, LegalMovesFollowBaseGoalAndCollectRules) {
     int die;
     bool collect;
     bool legal;
+    int finish = 57;
   };
   const Case cases[] = {
       {55, 1, false, true}, {55, 2, false, true},  {55, 3, false, false}, {55, 6, false, false},
       {0, 5, false, false}, {0, 6, false, true},   {57, 1, false, false}, {20, 6, false, true},
       {28, 6, true, true},  {0, 3, true, false},
+      // Collect pieces late in their lap have no goal to overshoot.
+      {52, 6, true, true},  {25, 6, true, true, 30}, {28, 3, true, true, 30}, {25, 6, false, false, 30},
   };
   for (const Case& c : cases) {
     const std::vector<MatchChess> pieces{Piece(1, ChessTeam::Blue, c.step, c.step == 0 ? -1 : 1)};
-    const auto candidates = MatchRules::Candidates(pieces, ChessTeam::Blue, c.die, c.collect, 57);
-    EXPECT_EQ(!candidates.empty(), c.legal) << "StepNum " << c.step << " die " << c.die;
+    const auto candidates = MatchRules::Candidates(pieces, ChessTeam::Blue, c.die, c.collect, c.finish);
+    EXPECT_EQ(!candidates.empty(), c.legal) << "StepNum " << c.step << " die " << c.die << " collect " << c.collect;
+  }
+}
+
+TEST(MatchRules, NearestGoalDistanceLeavesFinishedPiecesOut) {
+  struct Case {
+    std::vector<int> steps;  // Blue's pieces
+    int distance;
+  };
+  const Case cases[] = {
+      {{57, 54}, 3}, {{57, 0}, 57}, {{57, 57}, MatchRules::kNoDistance}, {{10, 51, 57}, 6}, {{}, MatchRules::kNoDistance},
+  };
+  for (const Case& c : cases) {
+    std::vector<MatchChess> pieces{Piece(9, ChessTeam::Red, 56, 3)};
+    for (int step : c.steps) pieces.push_back(Piece(static_cast<int>(pieces.size()) + 1, ChessTeam::Blue, step, 5));
+    EXPECT_EQ(MatchRules::NearestEndDistance(pieces, ChessTeam::Blue, 57), c.distance) << testing::PrintToString(c.steps);
   }
 }
 

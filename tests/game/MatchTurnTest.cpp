@@ -85,14 +85,17 @@ TEST_F(TurnFlow, ThirdRollWithoutAMoveOffersTheLuckyDiceAndRefusalEndsTheTurn) {
   EXPECT_EQ(host->Count(GameState::StartRoll), rollsBefore + 1);
 }
 
-TEST_F(TurnFlow, RoundFiveStartsDoubleDiceExceptInStageOrTheTutorial) {
+TEST_F(TurnFlow, RoundFiveStartsDoubleDiceOnceExceptInStageOrTheTutorial) {
   struct Case {
     GameMode mode;
     bool guide;
     int doubleDice;
   };
-  const Case cases[] = {{GameMode::Local, true, 1}, {GameMode::Local, false, 0}};
+  const Case cases[] = {{GameMode::Local, true, 1}, {GameMode::Quick, true, 1}, {GameMode::Local, false, 0},
+                        {GameMode::Stage, true, 0}};
+  readers->stage = MatchReaders::StageSetup{2, {1, 2, 3}, {}, {2, 2, 2}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
     readers->guideComplete = c.guide;
     Begin(c.mode, MapSize::Normal, 4);
     for (int change = 0; change < 16; ++change) {
@@ -104,7 +107,76 @@ TEST_F(TurnFlow, RoundFiveStartsDoubleDiceExceptInStageOrTheTutorial) {
     EXPECT_EQ(game().CurRoundNum, 5);
     EXPECT_EQ(game().CurRollTeam, ChessTeam::Blue);
     EXPECT_EQ(host->Count(GameState::DoubleDice), c.doubleDice);
+    for (int change = 0; change < 12; ++change) game().ChangeCurRollTeam();
+    EXPECT_EQ(game().CurRoundNum, 8);
+    EXPECT_EQ(host->Count(GameState::DoubleDice), c.doubleDice) << "only at the round limit";
     game().CloseGame();
+  }
+}
+
+TEST_F(TurnFlow, APickedDieIsSpentAndTheOtherWaitsForItsOwnPick) {
+  BeginTwoSides();
+  game().IsOpenDoubleDice = true;
+  const int a = PieceOf(ChessTeam::Blue, 0);
+  const int b = PieceOf(ChessTeam::Blue, 1);
+  Place(a, 10);
+  Place(b, 20);
+  game().RollLudo(4, 2, false);
+  ASSERT_TRUE(game().WaitForPlayerChess);
+  game().PlayerDice1MoveChess(4, a);
+  ASSERT_EQ(Walks(), 1);
+  EXPECT_EQ(game().CurDice1Num, 0);
+  EXPECT_TRUE(game().WaitForPlayerChess) << "die 2 has two choices";
+  game().PlayerDice1MoveChess(4, a);
+  game().PlayerMoveChess(4, b);
+  EXPECT_EQ(Walks(), 1) << "die 1 is spent";
+  game().PlayerDice2MoveChess(2, b);
+  ASSERT_EQ(Walks(), 2);
+  EXPECT_EQ(host->walks[1], (std::vector<int>{21, 22}));
+  EXPECT_EQ(game().LudoChesses[static_cast<size_t>(a)].StepNum, 14);
+  EXPECT_EQ(game().CurRollTeam, ChessTeam::Green);
+}
+
+TEST_F(TurnFlow, DieOnesOnlyMoveWaitsWhileDieTwoHasChoices) {
+  BeginTwoSides();
+  game().IsOpenDoubleDice = true;
+  Place(PieceOf(ChessTeam::Blue, 0), 52);  // moves with 5 or 1
+  Place(PieceOf(ChessTeam::Blue, 1), 55);  // moves with 1 only
+  game().RollLudo(5, 1, false);
+  EXPECT_EQ(game().TeamChess_CanSelect1.size(), 1u);
+  EXPECT_EQ(game().TeamChess_CanSelect2.size(), 2u);
+  EXPECT_EQ(Walks(), 0);
+  EXPECT_TRUE(game().WaitForPlayerChess);
+}
+
+TEST_F(TurnFlow, APickCarryingAnotherValueThanItsDieIsRefused) {
+  BeginTwoSides();
+  const int a = PieceOf(ChessTeam::Blue, 0);
+  Place(a, 10);
+  Place(PieceOf(ChessTeam::Blue, 1), 20);
+  game().RollLudo(4, 0, false);
+  game().PlayerMoveChess(5, a);
+  game().PlayerMoveChess(4, PieceOf(ChessTeam::Green));
+  game().PlayerDice2MoveChess(4, a);
+  EXPECT_EQ(Walks(), 0);
+  EXPECT_TRUE(game().WaitForPlayerChess);
+  game().PlayerMoveChess(4, a);
+  ASSERT_EQ(Walks(), 1);
+  EXPECT_EQ(host->walks[0], (std::vector<int>{11, 12, 13, 14}));
+}
+
+TEST_F(TurnFlow, AFinishedSideGetsNoExtraRollNorAnotherTurn) {
+  BeginTwoSides();
+  for (int k = 0; k < 3; ++k) Place(PieceOf(ChessTeam::Blue, k), 57);
+  Place(PieceOf(ChessTeam::Blue, 3), 51);
+  game().RollLudo(6, 0, false);  // the last piece home with a six
+  ASSERT_EQ(Walks(), 1);
+  EXPECT_TRUE(game().GetChessTeamDataByTeam(ChessTeam::Blue)->isTeamFinish);
+  EXPECT_EQ(game().CurRollTeam, ChessTeam::Green) << "the six's extra roll is not played";
+  EXPECT_FALSE(game().CanRewardRoll);
+  for (int change = 0; change < 3; ++change) {
+    game().ChangeCurRollTeam();
+    EXPECT_EQ(game().CurRollTeam, ChessTeam::Green);
   }
 }
 
@@ -129,6 +201,44 @@ TEST_F(TurnFlow, DoubleDiceSixAndThreeTakeOffThenWalkWithoutAnExtraRoll) {
   EXPECT_EQ(host->walks[1], (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(game().LudoChesses[static_cast<size_t>(PieceOf(ChessTeam::Blue, 0))].StepNum, 4);
   EXPECT_EQ(game().CurRollTeam, ChessTeam::Green);
+}
+
+// Walks wait until the test completes them.
+class HeldWalks : public RecordingHost {
+ public:
+  std::vector<std::pair<int, std::vector<int>>> held;
+  void WalkChess(GameManager&, int chess, const std::vector<int>& path) override {
+    walks.push_back(path);
+    held.emplace_back(chess, path);
+  }
+  void Finish(GameManager& game) {
+    const auto [chess, path] = held.front();
+    held.erase(held.begin());
+    MatchHost::WalkChess(game, chess, path);
+  }
+};
+
+TEST_F(TurnFlow, ATimeOutDuringAWalkStartsNoOtherMove) {
+  auto held = std::make_shared<HeldWalks>();
+  host = held;
+  game().SetHost(held);
+  BeginTwoSides();
+  game().IsOpenDoubleDice = true;
+  const int a = PieceOf(ChessTeam::Blue, 0);
+  Place(a, 10);
+  Place(PieceOf(ChessTeam::Blue, 1), 20);
+  game().RollLudo(4, 2, false);
+  game().PlayerDice1MoveChess(4, a);
+  ASSERT_EQ(held->held.size(), 1u);
+  game().AiSelectRollNum();  // the turn time-out while the piece walks
+  RunFor(1.0);
+  EXPECT_EQ(Walks(), 1);
+  held->Finish(game());
+  EXPECT_EQ(Walks(), 1) << "die 2 waits for the player";
+  EXPECT_TRUE(game().WaitForPlayerChess);
+  game().AiSelectRollNum();
+  RunFor(1.0);
+  EXPECT_EQ(Walks(), 2);
 }
 
 TEST_F(TurnFlow, APlayerTapDuringTheComputersPauseCannotMoveASecondTime) {

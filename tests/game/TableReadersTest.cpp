@@ -145,9 +145,13 @@ TEST(TableReaders, StrategyPositionsAndLevelsAndCountries) {
   EXPECT_EQ(QZLevelInfo::RowOfLevel(levels.pointers, 1)->Exp, 100);
   EXPECT_EQ(QZLevelInfo::RowOfLevel(levels.pointers, 7)->Exp, 200);
 
-  const Rows<QZCountryInfo> countries({"\t4\tkey\tIndonesia", "\t5\tkey\tIndia"});
+  const Rows<QZCountryInfo> countries({"\t4\tkey\tIndonesia", "\t5\tkey\tIndia", "\t6\tkey\tIndia"});
   EXPECT_EQ(QZCountryInfo::IdOfName(countries.pointers, "India"), 5);
   EXPECT_EQ(QZCountryInfo::IdOfName(countries.pointers, "Atlantis"), 1);
+  EXPECT_EQ(QZCountryInfo::NameOfId(countries.pointers, 4), "Indonesia");
+  EXPECT_EQ(QZCountryInfo::NameOfId(countries.pointers, 6), "India");
+  EXPECT_EQ(QZCountryInfo::NameOfId(countries.pointers, 1), "");
+  EXPECT_EQ(QZCountryInfo::NameOfId({}, 4), "");
 }
 
 }  // namespace

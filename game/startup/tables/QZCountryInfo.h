@@ -26,6 +26,14 @@ class QZCountryInfo final : public QZTableRow<QZCountryInfo> {
     }
     return 1;
   }
+
+  // The `CountryName` of the first row with that id; empty for an unknown id.
+  static std::string NameOfId(const std::vector<const QZCountryInfo*>& rows, int id) {
+    for (const auto* row : rows) {
+      if (row->Id() == id) return row->CountryName;
+    }
+    return {};
+  }
 };
 
 }  // namespace QZ::Main
