@@ -138,6 +138,28 @@ class NodeBuilder {
     pending_.clear();
   }
 
+  // Reports every node that a component needs below its own and the
+  // template lacks (or that lacks the component it should carry).
+  void CheckRequiredNodes() {
+    for (const Requirement& r : required_) {
+      for (const ComponentType::RequiredNode& need : r.type->requiredNodes()) {
+        const Transform* node = r.object->transform()->Find(need.path);
+        if (node == nullptr) {
+          Report(r.path, r.type->name(), "needs the node '" + need.path + "'");
+          continue;
+        }
+        if (need.componentType.empty()) continue;
+        const ComponentType* wanted = registry_.Find(need.componentType);
+        bool found = false;
+        for (const Component* c : node->gameObject()->GetComponents<Component>()) {
+          found = found || (wanted != nullptr && wanted->IsInstance(*c));
+        }
+        if (!found) Report(r.path, r.type->name(), "needs a " + need.componentType + " on '" + need.path + "'");
+      }
+    }
+    required_.clear();
+  }
+
   static bool AuthoredActive(const TemplateJson& node) {
     const auto it = node.find("active");
     return it == node.end() || !it->is_boolean() || it->get<bool>();
@@ -200,6 +222,7 @@ class NodeBuilder {
       if (const auto fields = entry.find("fields"); fields != entry.end()) {
         pending_.push_back({component, type, &*fields, path});
       }
+      if (!type->requiredNodes().empty()) required_.push_back({&object, type, path});
     }
   }
 
@@ -207,9 +230,16 @@ class NodeBuilder {
     build_.Report({build_.assetPath, path, component, "", message});
   }
 
+  struct Requirement {
+    GameObject* object;
+    const ComponentType* type;
+    std::string path;
+  };
+
   TemplateBuild& build_;
   ComponentRegistry& registry_;
   std::vector<PendingFields> pending_;
+  std::vector<Requirement> required_;
 };
 
 // Builds one root node: asleep, fields read, then woken as authored.
@@ -219,6 +249,7 @@ GameObject* BuildRoot(TemplateBuild& build, const TemplateJson& node, Transform*
   if (!root) return nullptr;
   build.root = root;
   builder.ApplyAllFields();
+  builder.CheckRequiredNodes();
   if (parent) root->transform()->SetParent(parent, false);
   if (!build.validating) root->SetActive(NodeBuilder::AuthoredActive(node));
   return root;

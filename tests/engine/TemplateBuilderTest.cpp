@@ -165,6 +165,26 @@ TEST_F(TemplateBuilderTest, ValidationReportsEachFaultWithNodePathAndField) {
   EXPECT_EQ(logs->Count(LogType::Error), 0);  // validation collects, it does not log
 }
 
+// A component that looks nodes up below its own: the check names each
+// missing node, and a node without the wanted component.
+TEST_F(TemplateBuilderTest, TemplatesLackingTheNodesAComponentLooksUpFailTheCheck) {
+  Engine::ComponentRegistry::Instance()
+      .Register<Gauge>("TestPanel")
+      .Requires("Title")
+      .Requires("Title/Label", "Text")
+      .Requires("Buttons/Ok");
+  Write("UI/Forms/Panel.prefab.json", R"({"name": "Panel", "components": [{"type": "TestPanel"}],
+    "children": [{"name": "Title", "children": [{"name": "Label", "rect": {}}]}]})");
+  std::vector<std::string> found;
+  for (const auto& p : Engine::TemplateBuilder::Validate(*AssetDatabase::LoadTemplate("UI/Forms/Panel.prefab.json"))) {
+    found.push_back(p.ToString());
+  }
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "UI/Forms/Panel.prefab.json: node 'Panel' TestPanel: needs a Text on 'Title/Label'",
+                       "UI/Forms/Panel.prefab.json: node 'Panel' TestPanel: needs the node 'Buttons/Ok'"}));
+  Engine::ComponentRegistry::Instance().Unregister("TestPanel");
+}
+
 TEST_F(TemplateBuilderTest, AnAtlasNotLoadedYetIsRequestedOnceAndItsSpritesArriveLater) {
   std::vector<std::string> requested;
   Engine::SpriteAtlasManager::AtlasCallback answer;
