@@ -10,6 +10,7 @@
 #include "game/startup/ui/QZConfirmForm.h"
 #include "runtime/ui/RegisterRuntimeComponents.h"
 #include "game/match/ui/GameForm.h"
+#include "game/match/ui/ResultForm.h"
 
 namespace QZ::Main {
 
@@ -82,6 +83,13 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
         form.EmojiDatas = std::move(entries);
         return true;
       });
+  registry.Register<ResultForm>("ResultForm")
+      .Requires("Content/Title/Congratulations", "Text")
+      .Requires("Content/BG/DataNode/RankingNode/Text_Ranking", "Text")
+      .Requires("Content/BG/DataNode/KillNode/Text_KillReward", "Text")
+      .Requires("Content/BG/TotalNode/Text_TotalReward", "Text")
+      .Requires("Content/Btn_AdReward", "Button")
+      .Requires("Content/Btn_Home", "Button");
 }
 
 }  // namespace QZ::Main

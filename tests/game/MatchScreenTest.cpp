@@ -7,6 +7,7 @@
 #include "game/match/GameBase.h"
 #include "game/match/GameStateChangeEventArgs.h"
 #include "game/match/ui/GameFormRules.h"
+#include "game/match/ui/ResultForm.h"
 #include "game/startup/localization/LocalizationManager.h"
 #include "game/startup/tables/QZNameInfo.h"
 #include "MatchScreenTest.h"
@@ -96,6 +97,19 @@ TEST_F(MatchScreen, ALocalMatchPlayedByTapsRunsToItsResult) {
   EXPECT_GT(pieceTaps, 0);
   EXPECT_GT(chooserTaps, 0) << "double-dice play came and was played through the chooser";
   EXPECT_EQ(Form(), nullptr) << "the screen closes with the match";
+
+  // The result screen shows the player's place; Home records the match.
+  Step(5);
+  auto* result = dynamic_cast<ResultForm*>(UIExtension::GetUIForm(ui, UIFormId::ResultForm));
+  ASSERT_NE(result, nullptr);
+  const int place = game.GetChessTeamDataByTeam(ChessTeam::Green)->ranking;
+  EXPECT_EQ(result->Data().ranking, place);
+  EXPECT_EQ(Text(*result, "Content/BG/DataNode/RankingNode/Text_Ranking"), ResultForm::RankingText(place));
+  const int playedBefore = GameDataManager::Instance().GetGameData().mGamePlayCount;
+  ASSERT_TRUE(TapIn(*result, "Content/Btn_Home"));
+  Step(3);
+  EXPECT_EQ(GameDataManager::Instance().GetGameData().mGamePlayCount, playedBefore + 1);
+  EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::ResultForm));
 }
 
 // With the player on Yellow the seats follow in team order from seat 0; in a
@@ -154,6 +168,51 @@ TEST_F(MatchScreen, LocalMatchesHaveNoTurnTimeOut) {
   EXPECT_FALSE(game.IsOpenAuto);
   EXPECT_TRUE(game.CanRoll);
   EXPECT_FLOAT_EQ(Form()->Seats()[0].Image_Turn->fillAmount(), 1.0f);
+}
+
+// A two-player Quick win with a pot of 400, two captures and one red packet.
+TEST_F(MatchScreen, TheResultScreenAddsUpThePlaceCaptureAndRedPacketRewards) {
+  Veteran();
+  GameManager& game = GameManager::Instance();
+  game.SetGameData(CreateGameData(GameMode::Quick, ChessTeam::Blue, MapSize::Min, 2, 4, 200));
+  ASSERT_EQ(game.CurBetMoney, 400);
+  UiManager::Instance().OpenUIForm(UIFormId::ResultForm, std::any(ResultFormData::Create(1, 2, 1)));
+  Step(5);
+  auto* result = dynamic_cast<ResultForm*>(UIExtension::GetUIForm(ui, UIFormId::ResultForm));
+  ASSERT_NE(result, nullptr);
+  const GameDataManager& data = GameDataManager::Instance();
+  EXPECT_EQ(data.GetRankingReward(1, GameMode::Quick, 400, 2), 400);
+  const int expected = 400 + data.GetKillReward(2) + data.GetHongBaoReward(1);
+  EXPECT_EQ(result->TotalReward(), expected);
+  EXPECT_EQ(Text(*result, "Content/BG/TotalNode/Text_TotalReward"), "x " + std::to_string(expected));
+  EXPECT_EQ(Text(*result, "Content/BG/DataNode/KillNode/Text_Kill"), "x 2");
+  EXPECT_EQ(result->GetResultExp(), 300);
+  ASSERT_TRUE(TapIn(*result, "Content/Btn_Home"));
+  // With a claim left on "PassStage" the claim carries the total.
+  if (result->LastClaim()) {
+    EXPECT_EQ(result->LastClaim()->prizeAmount, expected);
+  }
+}
+
+// Experience of a match by mode, place and player count.
+TEST(ResultFormTest, TheExperienceTableFollowsModePlaceAndPlayers) {
+  struct Case {
+    GameMode mode;
+    int place, players, stage, exp;
+  };
+  const Case cases[] = {
+      {GameMode::Quick, 1, 2, 0, 300},  {GameMode::Quick, 1, 4, 0, 500},   {GameMode::Quick, 2, 4, 0, 300},
+      {GameMode::Quick, 2, 2, 0, 0},    {GameMode::Quick, 3, 4, 0, 100},   {GameMode::Quick, 4, 4, 0, 0},
+      {GameMode::Online, 1, 2, 0, 500}, {GameMode::Online, 1, 4, 0, 1000}, {GameMode::Online, 2, 4, 0, 500},
+      {GameMode::Online, 3, 4, 0, 300}, {GameMode::Online, 3, 2, 0, 0},    {GameMode::Local, 1, 4, 0, 300},
+      {GameMode::Stage, 1, 2, 3, 450},  {GameMode::Collect, 1, 2, 20, 800}, {GameMode::Stage, 2, 2, 3, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResultForm::GetResultExp(c.mode, c.place, c.players, c.stage), c.exp)
+        << "mode " << static_cast<int>(c.mode) << " place " << c.place << " players " << c.players;
+  }
+  EXPECT_EQ(ResultForm::RankingText(3), "3rd");
+  EXPECT_EQ(ResultForm::RankingText(5), "");
 }
 
 // The dice a touched piece moves with in double-dice play.

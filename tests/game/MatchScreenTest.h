@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/entity/EntityComponent.h"
@@ -89,15 +90,23 @@ class MatchScreenTest : public ManagerTest {
     data.pressPosition = screen;
     return data;
   }
-  // A tap on a button of the open screen, by its path under the form root;
-  // false when it is not there or not shown.
-  bool Tap(const std::string& path) {
-    Engine::Transform* at = Form() ? Form()->transform()->Find(path) : nullptr;
+  // A tap on a button of a form, by its path under the form root; false
+  // when it is not there or not shown.
+  static bool TapIn(const Engine::Component& form, const std::string& path) {
+    Engine::Transform* at = form.transform()->Find(path);
     auto* button = at ? at->gameObject()->GetComponent<Engine::Button>() : nullptr;
     if (!button || !at->gameObject()->activeInHierarchy()) return false;
     Engine::PointerEventData data = Pointer({});
     button->OnPointerClick(data);
     return true;
+  }
+  // A tap on a button of the open match screen.
+  bool Tap(const std::string& path) { return Form() && TapIn(*Form(), path); }
+  // The text shown at `path` of a form.
+  static std::string Text(const Engine::Component& form, const std::string& path) {
+    Engine::Transform* at = form.transform()->Find(path);
+    auto* text = at ? at->gameObject()->GetComponent<Engine::Text>() : nullptr;
+    return text ? text->text() : "<none>";
   }
   // A tap on the board at the screen point over `world`.
   void TapBoard(Engine::Vector3 world) {
