@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ludo: %s\n", error.c_str());
     return 2;
   }
-  App::RunFrameLoop(options, devices);
+  if (!App::RunFrameLoop(options, devices, error)) {
+    std::fprintf(stderr, "ludo: %s\n", error.c_str());
+    return 1;
+  }
   Engine::Application::NotifyQuit();
   bool ok = true;
   if (options.screenshot && !devices.SaveScreenshot(*options.screenshot)) {

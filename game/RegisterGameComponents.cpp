@@ -2,15 +2,38 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "game/match/ui/RegisterMatchForms.h"
+#include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
+#include "game/startup/ui/LoadingLayer.h"
 #include "game/startup/ui/LoadWaitForm.h"
 #include "game/startup/ui/QZConfirmForm.h"
+#include "game/startup/ui/UpdateResourceForm.h"
+#include "game/startup/widgets/ReferenceCollector.h"
+#include "game/startup/widgets/SpriteAnimation.h"
+#include "game/startup/widgets/SpriteList.h"
+#include "game/startup/widgets/SpriteSelect.h"
+#include "game/startup/widgets/TextFit.h"
 #include "runtime/ui/RegisterRuntimeComponents.h"
-#include "game/match/ui/GameForm.h"
-#include "game/match/ui/ResultForm.h"
+
+namespace Engine {
+
+// A reference collector entry as {"key": ..., "gameObject": node path}.
+template <>
+struct FieldCodec<QZ::Main::ReferenceCollectorData> {
+  static bool Read(const TemplateJson& j, FieldContext& ctx, QZ::Main::ReferenceCollectorData& out) {
+    if (!j.is_object() || !j.contains("key") || !j.contains("gameObject")) {
+      return ctx.Fail("expected {\"key\", \"gameObject\"}");
+    }
+    return ReadField(j["key"], ctx, out.key) && ReadField(j["gameObject"], ctx, out.gameObject);
+  }
+};
+
+}  // namespace Engine
 
 namespace QZ::Main {
 
@@ -45,51 +68,27 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("OkButton", &ConfirmForm::OkButton)
       .Requires("bgImage");
   registry.Register<LoadWaitForm>("LoadWaitForm").Requires("Main/Title", "Text");
+  registry.Register<GameEntry>("GameEntry");
+  registry.Register<LoadingLayer>("LoadingLayer")
+      .Requires("ProgressTxt", "Text")
+      .Requires("LoadSlider")
+      .Requires("LoadSlider/Fill Area/Fill", "Image");
+  registry.Register<UpdateResourceForm>("UpdateResourceForm")
+      .Field("m_DescriptionText", &UpdateResourceForm::m_DescriptionText)
+      .Field("m_ProgressSlider", &UpdateResourceForm::m_ProgressSlider);
 
-  registry.Register<GameForm>("GameForm")
-      .Field("RollSprites", &GameForm::RollSprites)
-      .Field("RollAnimSprites", &GameForm::RollAnimSprites)
-      .Field("LuckyRollAnimSprites", &GameForm::LuckyRollAnimSprites)
-      .Field("LuckyRollSprites", &GameForm::LuckyRollSprites)
-      .Field("EmojiItem", &GameForm::EmojiItem)
-      .Requires("Content/PlayersLudos/Player_0/Btn_Roll", "Button")
-      .Requires("Content/PlayersLudos/Player_0/Btn_Roll/Image_RollResult1", "Image")
-      .Requires("Content/PlayersLudos/Player_0/Image_HeadBG/Image_Turn", "Image")
-      .Requires("Content/PlayersLudos/Player_0/Image_HeadBG/Text_Name", "Text")
-      .Requires("Content/PlayersLudos/Player_0/Btn_LuckyLudo", "Button")
-      .Requires("Content/EventTrigger", "EventTrigger")
-      .Requires("Content/Hand")
-      .Requires("Content/DoubleDiceLayout/Btn_Dice1", "Button")
-      .Requires("Content/DoubleDiceLayout/Btn_Dice2", "Button")
-      .Requires("Content/Btn_Shield", "Button")
-      .Requires("Content/BottomBtns/Btn_Emoji", "Button")
-      .Requires("Content/EmojiList/Viewport/Content")
-      .Requires("Content/BetBg/Text_BetNum", "Text")
-      .Requires("Content/BetLeftTopPos")
-      .Requires("Content/BetCenterPos")
-      .Requires("Tools/AutoNode/Btn_DisAuto", "Button")
-      .Custom("EmojiDatas", [](GameForm& form, const Engine::TemplateJson& j, Engine::FieldContext& ctx) {
-        // [{"emojiType": n, "sprite": "Atlas/Sprite"}, ...]
-        if (!j.is_array()) return ctx.Fail("expected a list of emoji entries");
-        std::vector<EmojiData> entries;
-        for (const Engine::TemplateJson& item : j) {
-          EmojiData entry;
-          if (!item.is_object() || !item.contains("emojiType") || !item.contains("sprite"))
-            return ctx.Fail("an emoji entry needs emojiType and sprite");
-          if (!Engine::ReadField(item["emojiType"], ctx, entry.emojiType)) return false;
-          if (!Engine::ReadField(item["sprite"], ctx, entry.sprite)) return false;
-          entries.push_back(entry);
-        }
-        form.EmojiDatas = std::move(entries);
-        return true;
-      });
-  registry.Register<ResultForm>("ResultForm")
-      .Requires("Content/Title/Congratulations", "Text")
-      .Requires("Content/BG/DataNode/RankingNode/Text_Ranking", "Text")
-      .Requires("Content/BG/DataNode/KillNode/Text_KillReward", "Text")
-      .Requires("Content/BG/TotalNode/Text_TotalReward", "Text")
-      .Requires("Content/Btn_AdReward", "Button")
-      .Requires("Content/Btn_Home", "Button");
+  registry.Register<ReferenceCollector>("ReferenceCollector").Field("data", &ReferenceCollector::SetData);
+  registry.Register<SpriteAnimation>("SpriteAnimation")
+      .Field("FPS", &SpriteAnimation::FPS)
+      .Field("SpriteFrames", &SpriteAnimation::SpriteFrames)
+      .Field("AutoPlay", &SpriteAnimation::AutoPlay)
+      .Field("Loop", &SpriteAnimation::Loop);
+  registry.Register<SpriteList>("SpriteList").Field("mSprites", &SpriteList::mSprites);
+  registry.Register<SpriteSelect>("SpriteSelect")
+      .Field("mSprites", &SpriteSelect::mSprites)
+      .Field("selectName", &SpriteSelect::selectName);
+  registry.Register<TextFit>("TextFit").Extends("Text");
+  RegisterMatchForms(registry);
 }
 
 }  // namespace QZ::Main

@@ -47,7 +47,10 @@ void DrawGraphic(RenderDevice& device, const Graphic& graphic, const ScreenCamer
   const Color tint = graphic.tintColor();
   if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
     if (text->text().empty()) return;
-    device.DrawText(text->layout(), ScreenRect(*text->rectTransform(), camera), Faded(text->drawColor(), alpha));
+    const Rect box = ScreenRect(*text->rectTransform(), camera);
+    const float width = text->rectTransform()->rect().width;
+    const float scale = width > 0.0f ? box.width / width : 1.0f;
+    device.DrawText(text->ScreenLayout(scale), box, Faded(text->drawColor(), alpha));
     return;
   }
   UIMesh mesh;

@@ -1,0 +1,58 @@
+#include "game/match/ui/RegisterMatchForms.h"
+
+#include <vector>
+
+#include "engine/template/ComponentRegistry.h"
+#include "game/match/ui/GameForm.h"
+#include "game/match/ui/ResultForm.h"
+
+namespace QZ::Main {
+
+void RegisterMatchForms(Engine::ComponentRegistry& registry) {
+  registry.Register<GameForm>("GameForm")
+      .Field("RollSprites", &GameForm::RollSprites)
+      .Field("RollAnimSprites", &GameForm::RollAnimSprites)
+      .Field("LuckyRollAnimSprites", &GameForm::LuckyRollAnimSprites)
+      .Field("LuckyRollSprites", &GameForm::LuckyRollSprites)
+      .Field("EmojiItem", &GameForm::EmojiItem)
+      .Requires("Content/PlayersLudos/Player_0/Btn_Roll", "Button")
+      .Requires("Content/PlayersLudos/Player_0/Btn_Roll/Image_RollResult1", "Image")
+      .Requires("Content/PlayersLudos/Player_0/Image_HeadBG/Image_Turn", "Image")
+      .Requires("Content/PlayersLudos/Player_0/Image_HeadBG/Text_Name", "Text")
+      .Requires("Content/PlayersLudos/Player_0/Btn_LuckyLudo", "Button")
+      .Requires("Content/EventTrigger", "EventTrigger")
+      .Requires("Content/Hand")
+      .Requires("Content/DoubleDiceLayout/Btn_Dice1", "Button")
+      .Requires("Content/DoubleDiceLayout/Btn_Dice2", "Button")
+      .Requires("Content/Btn_Shield", "Button")
+      .Requires("Content/BottomBtns/Btn_Emoji", "Button")
+      .Requires("Content/EmojiList/Viewport/Content")
+      .Requires("Content/BetBg/Text_BetNum", "Text")
+      .Requires("Content/BetLeftTopPos")
+      .Requires("Content/BetCenterPos")
+      .Requires("Tools/AutoNode/Btn_DisAuto", "Button")
+      .Custom("EmojiDatas", [](GameForm& form, const Engine::TemplateJson& j, Engine::FieldContext& ctx) {
+        // [{"emojiType": n, "sprite": "Atlas/Sprite"}, ...]
+        if (!j.is_array()) return ctx.Fail("expected a list of emoji entries");
+        std::vector<EmojiData> entries;
+        for (const Engine::TemplateJson& item : j) {
+          EmojiData entry;
+          if (!item.is_object() || !item.contains("emojiType") || !item.contains("sprite"))
+            return ctx.Fail("an emoji entry needs emojiType and sprite");
+          if (!Engine::ReadField(item["emojiType"], ctx, entry.emojiType)) return false;
+          if (!Engine::ReadField(item["sprite"], ctx, entry.sprite)) return false;
+          entries.push_back(entry);
+        }
+        form.EmojiDatas = std::move(entries);
+        return true;
+      });
+  registry.Register<ResultForm>("ResultForm")
+      .Requires("Content/Title/Congratulations", "Text")
+      .Requires("Content/BG/DataNode/RankingNode/Text_Ranking", "Text")
+      .Requires("Content/BG/DataNode/KillNode/Text_KillReward", "Text")
+      .Requires("Content/BG/TotalNode/Text_TotalReward", "Text")
+      .Requires("Content/Btn_AdReward", "Button")
+      .Requires("Content/Btn_Home", "Button");
+}
+
+}  // namespace QZ::Main
