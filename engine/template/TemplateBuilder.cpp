@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/JsonNumbers.h"
@@ -30,7 +31,13 @@ void TemplateBuild::Report(TemplateProblem problem) {
 
 namespace {
 
-const std::set<std::string> kNodeKeys = {"name", "active", "layer", "rect", "transform", "components", "children"};
+const std::set<std::string> kNodeKeys = {"name",       "active",   "layer",   "rect",
+                                         "transform", "template", "components", "children"};
+
+// Templates that instance templates nest at most this deep, so that one
+// that names itself fails instead of recursing for ever.
+constexpr int kMaxTemplateNesting = 8;
+int g_templateNesting = 0;
 
 // The fields of one component (or of a node's transform block), read once
 // the whole tree stands.
@@ -113,8 +120,14 @@ class NodeBuilder {
       if (!kNodeKeys.contains(key)) Report(path, "", "unknown node key '" + key + "'");
     }
     const bool isRect = node.contains("rect");
-    GameObject* object = isRect ? GameObject::CreateUI(name ? *name : authored, parent)
-                                : GameObject::Create(name ? *name : authored, parent);
+    GameObject* object = nullptr;
+    if (const auto nested = node.find("template"); nested != node.end()) {
+      object = Instance(*nested, parent, path, name ? name : node.contains("name") ? &authored : nullptr);
+      if (!object) return nullptr;
+    } else {
+      object = isRect ? GameObject::CreateUI(name ? *name : authored, parent)
+                      : GameObject::Create(name ? *name : authored, parent);
+    }
     if (!parent) object->SetActive(false);  // the root sleeps until its fields are read
     ReadNodeFlags(node, *object, path);
     if (isRect && node.contains("transform")) Report(path, "", "a node has a rect or a transform, not both");
@@ -130,6 +143,32 @@ class NodeBuilder {
         for (const TemplateJson& child : *children) Build(child, object->transform(), path, nullptr);
       }
     }
+    return object;
+  }
+
+  // A node made from another template: that template's tree, built on its
+  // own (its references stay inside it), named by the node or else after
+  // the template; the node's own rect, flags, components and children then
+  // apply on top.
+  GameObject* Instance(const TemplateJson& assetPath, Transform* parent, const std::string& path,
+                       const std::string* name) {
+    if (!assetPath.is_string()) {
+      Report(path, "", "template must be a content path");
+      return nullptr;
+    }
+    if (g_templateNesting >= kMaxTemplateNesting) {
+      Report(path, "", "templates nest too deep at '" + assetPath.get<std::string>() + "'");
+      return nullptr;
+    }
+    const TemplateAsset* asset = AssetDatabase::LoadTemplate(assetPath.get<std::string>());
+    if (!asset || asset->isScene()) {
+      Report(path, "", "no template '" + assetPath.get<std::string>() + "'");
+      return nullptr;
+    }
+    ++g_templateNesting;
+    GameObject* object = TemplateBuilder::Instantiate(*asset, parent);
+    --g_templateNesting;
+    if (object) object->SetName(name ? *name : asset->name());
     return object;
   }
 
