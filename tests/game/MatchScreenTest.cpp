@@ -3,12 +3,13 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/event/EventHandler.h"
-#include "game/match/GameBase.h"
+#include "framework/procedure/ProcedureComponent.h"
 #include "game/match/GameStateChangeEventArgs.h"
 #include "game/match/ui/GameFormRules.h"
 #include "game/match/ui/ResultForm.h"
 #include "game/startup/localization/LocalizationManager.h"
+#include "game/startup/procedure/ProcedureInGame.h"
+#include "game/startup/procedure/ProcedureMain.h"
 #include "game/startup/tables/QZNameInfo.h"
 #include "MatchScreenTest.h"
 
@@ -16,28 +17,17 @@ namespace {
 
 using namespace QZ::Main;
 
-// Stands in for the main procedure, which starts the mode's game on the
-// game-state event StartGame and ends it on QuitGame.
-class MatchStarter {
- public:
-  explicit MatchStarter(Framework::EventComponent& hub) : hub_(hub) {
-    hub_.Subscribe(GameStateChangeEventArgs::EventId(), Handler());
-  }
-  ~MatchStarter() {
-    hub_.Unsubscribe(GameStateChangeEventArgs::EventId(), Handler());
-    if (game_) game_->Shutdown();
-  }
-
- private:
-  Framework::EventHandler Handler() { return Framework::EventHandler(this, &MatchStarter::OnGameState); }
-  void OnGameState(const void* /*sender*/, const Framework::GameEventArgs& e) {
-    if (static_cast<const GameStateChangeEventArgs&>(e).EventType != GameState::StartGame || game_) return;
-    game_ = std::make_unique<LocalGame>();
-    game_->Initialize();
-  }
-  Framework::EventComponent& hub_;
-  std::unique_ptr<GameBase> game_;
-};
+// The main and in-game procedures of the game: the main procedure starts
+// the in-game one on the game-state event StartGame, which starts the match.
+void StartProcedures() {
+  auto* procedures = Framework::FrameworkEntry::AddComponent<Framework::ProcedureComponent>();
+  QZ::GameEntryBase::SetProcedure(procedures);
+  std::vector<std::unique_ptr<Framework::ProcedureBase>> list;
+  list.push_back(std::make_unique<ProcedureMain>());
+  list.push_back(std::make_unique<ProcedureInGame>());
+  procedures->Initialize<ProcedureMain>(std::move(list));
+  procedures->Start();
+}
 
 class MatchScreen : public Testing::MatchScreenTest {
  protected:
@@ -65,11 +55,11 @@ class MatchScreen : public Testing::MatchScreenTest {
 };
 
 // The player plays a whole Local match against three computers by tapping
-// the roll button and the pieces the engine offers; the match is started by
-// the game-state event and ends on the result screen's request.
+// the roll button and the pieces the engine offers; the main procedure
+// starts it on the game-state event, and it ends on the result screen.
 TEST_F(MatchScreen, ALocalMatchPlayedByTapsRunsToItsResult) {
   Veteran();
-  MatchStarter starter(*events);
+  StartProcedures();
   GameManager& game = GameManager::Instance();
   game.SetGameData(CreateGameData(GameMode::Local, ChessTeam::Green, MapSize::Normal, 4, 4, 0));
   GameStateChangeEventArgs::FireOnHub(this, GameState::StartGame);
