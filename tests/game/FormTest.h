@@ -22,9 +22,10 @@
 namespace Testing {
 
 // The UI component as the game sets it up: the game's group helper and the
-// groups "Default" (depth 0), "Second" (1), "Third" (2) and "Top" (3).
-inline Framework::UIComponent* AddGameUI() {
-  auto* ui = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>();
+// groups "Default" (depth 0), "Second" (1), "Third" (2) and "Top" (3), below
+// `root` when one is given.
+inline Framework::UIComponent* AddGameUI(Engine::Transform* root = nullptr) {
+  auto* ui = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>(root);
   ui->SetUIGroupHelperFactory([](Engine::GameObject& root) { return root.AddComponent<QZ::Main::UGuiGroupHelper>(); });
   QZ::GameEntryBase::SetUI(ui);
   const char* groups[] = {"Default", "Second", "Third", "Top"};

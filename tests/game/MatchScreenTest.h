@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/events/EventTrigger.h"
@@ -8,11 +10,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/pool/ObjectPoolManager.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -25,6 +30,7 @@
 #include "game/match/ShowEntityExtension.h"
 #include "game/match/ui/GameForm.h"
 #include "game/match/ui/GameFormHost.h"
+#include "game/startup/localization/XmlLocalizationHelper.h"
 #include "game/startup/ui/UGuiGroupHelper.h"
 #include "game/startup/ui/UIExtension.h"
 #include "FormTest.h"
@@ -52,7 +58,25 @@ class MatchScreenTest : public ManagerTest {
     entities = Framework::FrameworkEntry::AddComponent<Framework::EntityComponent>();
     QZ::GameEntryBase::SetEntity(entities);
     ASSERT_TRUE(entities->AddEntityGroup(QZ::Main::ShowEntityExtension::GroupName, 60.0f, 16, 60.0f, 0));
-    ui = AddGameUI();
+    Engine::Transform* uiRoot = nullptr;
+    if (scaledCanvas) {
+      Engine::GameObject* canvas = Engine::GameObject::CreateUI("UI");
+      canvas->AddComponent<Engine::Canvas>();
+      Engine::CanvasScaler* scaler = canvas->AddComponent<Engine::CanvasScaler>();
+      scaler->referenceResolution = Engine::Vector2(1080, 1920);
+      scaler->matchWidthOrHeight = 0.5f;
+      uiRoot = canvas->transform();
+    }
+    ui = AddGameUI(uiRoot);
+
+    // The English texts of the shipped dictionary.
+    auto* localization = Framework::FrameworkEntry::AddComponent<Framework::LocalizationComponent>();
+    localization->SetLocalizationHelper(std::make_unique<QZ::Main::XmlLocalizationHelper>());
+    QZ::GameEntryBase::SetLocalization(localization);
+    std::ifstream dictionary(ContentDir() / "Localization" / "English" / "Dictionaries" / "Default.xml");
+    std::stringstream xml;
+    xml << dictionary.rdbuf();
+    ASSERT_TRUE(localization->ParseData(std::string_view(xml.str())));
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
@@ -122,6 +146,9 @@ class MatchScreenTest : public ManagerTest {
     TapBoard(piece->transform()->position());
   }
 
+  // Set before SetUp: the forms go below a canvas scaled from the
+  // 1080 x 1920 reference to the screen, as drawn.
+  bool scaledCanvas = false;
   Framework::EventComponent* events = nullptr;
   Framework::EntityComponent* entities = nullptr;
   Framework::UIComponent* ui = nullptr;
