@@ -3,6 +3,8 @@
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
 #include "game/match/GameManager.h"
+#include "game/match/ShowEntityExtension.h"
+#include "game/match/ui/GameFormHost.h"
 #include "game/match/GameStateChangeEventArgs.h"
 #include "runtime/config/GameEntryBase.h"
 
@@ -17,7 +19,19 @@ void GameBase::Initialize() {
     if (!hub->Check(GameStateChangeEventArgs::EventId(), Handler()))
       hub->Subscribe(GameStateChangeEventArgs::EventId(), Handler());
   }
+  ShowOnScreens();
   GameManager::Instance().CreateGame();
+}
+
+// The match shows on the match screens unless a presentation of its own was
+// installed (tests, the headless screen).
+void GameBase::ShowOnScreens() {
+  Framework::EntityComponent* entities = GameEntryBase::Entity();
+  GameManager& game = GameManager::Instance();
+  if (!entities || dynamic_cast<EntityMatchPresenter*>(&game.Host())) return;
+  if (!entities->HasEntityGroup(ShowEntityExtension::GroupName))
+    entities->AddEntityGroup(ShowEntityExtension::GroupName, 60.0f, 16, 60.0f, 0);
+  game.SetHost(std::make_shared<GameFormHost>(game, *entities));
 }
 
 void GameBase::Shutdown() {
