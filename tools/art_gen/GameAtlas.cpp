@@ -191,6 +191,18 @@ void DrawMultiplierStrip(Canvas& c) {
   }
 }
 
+// A vertical strip of ten plain faces, scrolled while an opponent is searched.
+void DrawHeadStrip(Canvas& c) {
+  const unsigned skins[] = {0xF1C27D, 0xE0AC69, 0xC68642, 0x8D5524, 0xFFDBAC};
+  const unsigned shirts[] = {0x1E88E5, 0xD81B60, 0x43A047, 0xFB8C00, 0x8E24AA};
+  for (int i = 0; i < 10; ++i) {
+    const float top = 96.0f * static_cast<float>(i);
+    c.Fill(RoundedBox({48, top + 48}, {46, 46}, 10), Hex(0xBFD9F2));
+    c.Fill(Circle({48, top + 38}, 20), Hex(skins[i % 5]));
+    c.Fill(Intersect(Circle({48, top + 104}, 40), RoundedBox({48, top + 48}, {46, 46}, 10)), Hex(shirts[(i + 2) % 5]));
+  }
+}
+
 void DrawCoin(Canvas& c) {
   c.Fill(Circle({32, 32}, 30), kDeepGold);
   c.Fill(Circle({32, 30}, 27), kGold);
@@ -224,6 +236,7 @@ AtlasArt GameAtlas() {
   atlas.sprites.push_back({"RedPacket", 64, 72, DrawRedPacket});
   atlas.sprites.push_back({"BoxMark", 32, 32, DrawBoxMark});
   atlas.sprites.push_back({"Coin", 64, 64, DrawCoin});
+  atlas.sprites.push_back({"HeadStrip", 96, 960, DrawHeadStrip});
   atlas.sprites.push_back({"MultiplierStrip", 120, 400, DrawMultiplierStrip});
   return atlas;
 }

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/InputField.h"
 #include "game/match/ui/GameForm.h"
+#include "game/match/ui/MatchingForm.h"
 #include "game/match/ui/ResultForm.h"
+#include "game/match/ui/TeamSelectForm.h"
 
 namespace QZ::Main {
 
@@ -53,6 +56,22 @@ void RegisterMatchForms(Engine::ComponentRegistry& registry) {
       .Requires("Content/BG/TotalNode/Text_TotalReward", "Text")
       .Requires("Content/Btn_AdReward", "Button")
       .Requires("Content/Btn_Home", "Button");
+  registry.Register<TeamSelectForm>("TeamSelectForm")
+      .Field("inputField", &TeamSelectForm::inputField)
+      .Requires("Content/BG/SelectTeam/SelectBlue/Select")
+      .Requires("Content/BG/SelectPlayer/2P/Image")
+      .Requires("Content/BG/SelectBet/Low/Text_Money", "Text")
+      .Requires("Content/BG/Btn_Start", "Button")
+      .Requires("Content/BG/Btn_Matching", "Button")
+      .Requires("Content/Title/Btn_Close", "Button");
+  registry.Register<MatchingForm>("MatchingForm")
+      .Field("HeadList", &MatchingForm::HeadList)
+      .Field("HeadRollSprite", &MatchingForm::HeadRollSprite)
+      .Field("HeadMaterial", &MatchingForm::HeadMaterial)
+      .Requires("Content/MatchingNode/2PMatchingNode/EnemysNode")
+      .Requires("Content/MatchingNode/4PMatchingNode/EnemysNode")
+      .Requires("Content/MatchingNode/CountDownBG/Text", "Text")
+      .Requires("Content/MatchingNode/Wating", "Text");
 }
 
 }  // namespace QZ::Main
