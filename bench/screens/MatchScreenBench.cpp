@@ -23,6 +23,7 @@
 #include "engine/time/Loop.h"
 #include "engine/ui/TextLayoutService.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/match/EmojiManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/GameStateChangeEventArgs.h"
@@ -91,6 +92,9 @@ void Run(benchmark::State& state, Engine::RenderDevice& device) {
     Engine::Loop::Tick(kFrame);
     state.SetIterationTime(CpuSeconds() - before);
   }
+  // The match engine outlives an engine run; its presentation does not.
+  GameManager::ReleaseInstance();
+  EmojiManager::ReleaseInstance();
   Engine::TextLayoutService::Set(nullptr);
   Engine::SceneRenderer::Instance().SetDevice(nullptr);
   Engine::Loop::Start();

@@ -23,12 +23,14 @@ void GameBase::Initialize() {
   GameManager::Instance().CreateGame();
 }
 
-// The match shows on the match screens unless a presentation of its own was
-// installed (tests, the headless screen).
+// The match shows on the match screens unless a presentation over this
+// run's entities was installed (tests install their own).
 void GameBase::ShowOnScreens() {
   Framework::EntityComponent* entities = GameEntryBase::Entity();
   GameManager& game = GameManager::Instance();
-  if (!entities || dynamic_cast<EntityMatchPresenter*>(&game.Host())) return;
+  if (!entities) return;
+  const auto* presenter = dynamic_cast<const EntityMatchPresenter*>(&game.Host());
+  if (presenter && &presenter->Entities() == entities) return;
   if (!entities->HasEntityGroup(ShowEntityExtension::GroupName))
     entities->AddEntityGroup(ShowEntityExtension::GroupName, 60.0f, 16, 60.0f, 0);
   game.SetHost(std::make_shared<GameFormHost>(game, *entities));
