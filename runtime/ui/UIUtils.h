@@ -101,6 +101,19 @@ class UIUtils {
   // and the next request of a name loads it again.
   static void Init();
 
+  // --- pictures from web addresses (AsyncImageDownload fetches and caches
+  // them). The image is disabled until its picture shows; the success
+  // action gets the sprite even when the image is gone by then.
+  static void GetNetImage(const std::string& url, Engine::Image* image, std::function<void(Engine::Sprite*)> onSuccess,
+                          std::function<void()> onFail);
+  // On failure, after the failure action: the default picture at `defaultImage`.
+  static void GetNetImage(const std::string& url, Engine::Image* image, const std::string& defaultImage,
+                          std::function<void(Engine::Sprite*)> onSuccess, std::function<void()> onFail);
+  // On failure, after the failure action: the default sprite of an atlas.
+  static void GetNetImage(const std::string& url, Engine::Image* image, const std::string& defaultAtlas,
+                          const std::string& defaultSprite, std::function<void(Engine::Sprite*)> onSuccess,
+                          std::function<void()> onFail, const std::string& rootName);
+
   // --- state, for the tests
   static bool HasAtlas(const std::string& atlasName);
   static bool HasPendingList(const std::string& name);
