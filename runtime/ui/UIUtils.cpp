@@ -15,6 +15,7 @@
 #include "framework/base/Log.h"
 #include "framework/resource/ResourceComponent.h"
 #include "runtime/config/GameEntryBase.h"
+#include "runtime/core/EngineRun.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/AssetUtility.h"
 
@@ -74,6 +75,13 @@ void Load(const std::string& assetPath, std::function<void(Engine::Object*)> onS
 
 UIUtils::Caches& UIUtils::State() {
   static Caches caches;
+  // A new engine run loads through new components: no answer of the old
+  // run's loads will come, so nothing of it may wait.
+  static const bool registered = [] {
+    OnNewEngineRun([] { caches = Caches{}; });
+    return true;
+  }();
+  (void)registered;
   return caches;
 }
 

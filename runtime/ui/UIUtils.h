@@ -37,7 +37,8 @@ struct OnImageLoadTask {
 // once through the resource component and kept, and requests that arrive
 // while it loads wait in a per-name list, their image hidden until the
 // sprite is there. Single sprites by path, raw textures, the grey material
-// and a few material loads go the same way. Main thread only.
+// and a few material loads go the same way. Main thread only; a new engine
+// run starts with empty caches.
 class UIUtils {
  public:
   static constexpr const char* UIRoot = "UI";

@@ -3,15 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/TemplateBuilder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "framework/UIComponentFakeAssets.h"
+#include "game/RegisterGameComponents.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
 #include "game/startup/widgets/SpriteList.h"
 #include "game/startup/widgets/SpriteSelect.h"
 #include "game/startup/widgets/TextFit.h"
+#include "runtime/ui/QZArrayControl.h"
+#include "runtime/ui/QZDictionaryControl.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -140,6 +148,30 @@ TEST_F(WidgetTest, TextFitKeepsMarksFromStartingALineAndAlwaysSettles) {
     Step(3);
     EXPECT_EQ(label->text(), c.fitted) << "settled";
   }
+}
+
+
+// Templates carry the runtime's widgets and the game's with their fields.
+TEST_F(WidgetTest, TemplatesCarryTheRuntimeAndGameWidgets) {
+  QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
+  Testing::ContentFolder content;
+  content.Write("UI/Widgets.prefab.json", R"({"name": "Widgets", "rect": {}, "components": [
+      {"type": "UIDepth", "fields": {"order": 7, "isUI": true}},
+      {"type": "QZArrayControl", "fields": {"mValue": ["A", "B"]}},
+      {"type": "QZDictionaryControl", "fields": {"m_Value": {"pair": ["A", "B"], "one": ["B"]}}},
+      {"type": "ReferenceCollector", "fields": {"data": [{"key": "item", "gameObject": "A"}]}}],
+    "children": [{"name": "A", "rect": {}}, {"name": "B", "rect": {}},
+                 {"name": "Label", "rect": {}, "components": [{"type": "TextFit", "fields": {"text": "hi"}}]}]})");
+  const auto* asset = Engine::AssetDatabase::LoadTemplate("UI/Widgets.prefab.json");
+  ASSERT_NE(asset, nullptr);
+  EXPECT_TRUE(Engine::TemplateBuilder::Validate(*asset).empty());
+  Engine::GameObject* root = Engine::Instantiate(*asset);
+  Step();
+  EXPECT_EQ(root->GetComponent<Engine::Canvas>()->ownSortingOrder(), 7) << "UIDepth ran";
+  EXPECT_EQ(root->GetComponent<QZ::QZArrayControl>()->Count(), 2);
+  EXPECT_EQ(root->GetComponent<QZ::QZDictionaryControl>()->ListCount("pair"), 2);
+  EXPECT_EQ(root->GetComponent<QZ::Main::ReferenceCollector>()->GetObject("item"), root->transform()->Find("A")->gameObject());
+  EXPECT_EQ(root->transform()->Find("Label")->gameObject()->GetComponent<QZ::Main::TextFit>()->text(), "hi");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/time/Loop.h"
 #include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
 #include "framework/UIComponentFakeAssets.h"
@@ -125,6 +126,13 @@ TEST_F(UIUtilsTest, GreyMaterialLoadsOnceAndClearsBack) {
   EXPECT_EQ(image->material()->name(), "GrayImage");
   UIUtils::SetGray(image, false);
   EXPECT_EQ(image->material(), nullptr);
+}
+
+TEST_F(UIUtilsTest, ANewEngineRunForgetsTheLoadsOfTheOldOne) {
+  UIUtils::ReplaceAtlas("Common_HeadAtlas", nullptr);
+  EXPECT_TRUE(UIUtils::HasPendingList("Common_HeadAtlas"));
+  Engine::Loop::Start(clock);
+  EXPECT_FALSE(UIUtils::HasPendingList("Common_HeadAtlas")) << "its answer will never come";
 }
 
 // The engine's request for an atlas no one loaded: the entry's handler loads
