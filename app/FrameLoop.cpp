@@ -44,4 +44,6 @@ bool RunFrameLoop(const Options& options, Devices& devices, std::string& error) 
   return true;
 }
 
+void EndRun() { Engine::Loop::Start(); }
+
 }  // namespace App

@@ -16,4 +16,8 @@ namespace App {
 // other run follows the real clock, paced by FramePacer.
 bool RunFrameLoop(const Options& options, Devices& devices, std::string& error);
 
+// Ends the engine run: the scene and the framework's components go before
+// the program's statics do.
+void EndRun();
+
 }  // namespace App

@@ -46,5 +46,7 @@ int main(int argc, char** argv) {
   }
   // A save that failed in the quit notification is tried once more; if it
   // fails again the run does not end as a success.
-  return Engine::Preferences::Save() && ok ? 0 : 1;
+  const bool saved = Engine::Preferences::Save();
+  App::EndRun();
+  return saved && ok ? 0 : 1;
 }

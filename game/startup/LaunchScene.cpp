@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateBuilder.h"
@@ -38,7 +39,9 @@
 #include "game/startup/procedure/ProcedureSplash.h"
 #include "game/startup/procedure/ProcedureUpdateResource.h"
 #include "game/startup/ui/UGuiGroupHelper.h"
+#include "runtime/config/GameEntryBase.h"
 #include "runtime/config/QZConfigComponent.h"
+#include "runtime/core/EngineRun.h"
 #include "runtime/platform/PlatformComponentBase.h"
 #include "runtime/store/DefaultSettingHelper.h"
 
@@ -119,6 +122,17 @@ bool LaunchScene::Load(std::string& error) {
   FrameworkEntry::AddComponent<BuiltinDataComponentGame>();
   FrameworkEntry::AddComponent<BuiltinDataComponent>();
   FrameworkEntry::AddComponent<Framework::ProcedureComponent>()->Initialize<ProcedureLaunch>(Procedures());
+  // Once the framework has shut down nothing may reach its components; a
+  // shutdown to quit ends the program. The handler belongs to this run.
+  static const bool registered = [] {
+    OnNewEngineRun([] { FrameworkEntry::SetShutdownHandler(nullptr); });
+    return true;
+  }();
+  (void)registered;
+  FrameworkEntry::SetShutdownHandler([](Framework::ShutdownType type) {
+    GameEntryBase::Clear();
+    if (type == Framework::ShutdownType::Quit) Engine::Application::Quit();
+  });
   return true;
 }
 

@@ -77,6 +77,16 @@ TEST_F(StartupChainTest, UpdatableModeChecksTheVersionThenUpdatesBaseAndMusic) {
   EXPECT_TRUE(std::filesystem::exists(dataDir->path() / "rw" / "Texts" / "Base.txt"));
 }
 
+TEST_F(StartupChainTest, BuildInformationReplyWithoutARecordIsRetriedLikeAFailure) {
+  PublishBaseAndMusic();
+  buildInfo = R"("")";
+  Launch(true);
+  EXPECT_FALSE(RunUntilDialogOr<ProcedureMain>());
+  EXPECT_NE(Dialog(), nullptr);
+  EXPECT_EQ(Calls("hotter"), 4);
+  EXPECT_EQ(Calls("version"), 0);
+}
+
 // A phone host: records the SDK start and the custom calls.
 class PhoneHost : public QZ::PlatformInterface {
  public:
@@ -152,8 +162,6 @@ TEST_P(StartupPromptTest, UpdateAboveTwoMegabytesAsksAndBothAnswersWork) {
   std::string big(2200000, '\0');
   for (char& c : big) c = static_cast<char>(random());
   PublishBaseAndMusic(big);
-  std::optional<Framework::ShutdownType> shutdown;
-  Framework::FrameworkEntry::SetShutdownHandler([&](Framework::ShutdownType type) { shutdown = type; });
   Launch(true);
   EXPECT_FALSE(RunUntilDialogOr<ProcedureMain>());
   QZ::Main::ConfirmForm* dialog = Dialog();
@@ -166,10 +174,10 @@ TEST_P(StartupPromptTest, UpdateAboveTwoMegabytesAsksAndBothAnswersWork) {
     EXPECT_EQ(Calls("Texts/Base.txt.gz"), 1);
   } else {
     Click(dialog->CancelButton);
-    Step(2);
-    EXPECT_EQ(shutdown, Framework::ShutdownType::Quit);
+    Step(30);
+    EXPECT_TRUE(Engine::Application::isQuitRequested());
+    EXPECT_EQ(GameEntry::Procedure(), nullptr);
   }
-  Framework::FrameworkEntry::SetShutdownHandler(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartupChain, StartupPromptTest, testing::Bool());

@@ -51,6 +51,9 @@ void LoadingLayer::Start() {
   if (Framework::SettingComponent* settings = GameEntry::Setting()) {
     if (const QZConfigComponent* config = GameEntry::QZConfig()) settings->SetInt("CodeVersion", config->CodeVersion);
   }
+  // OnLoginEnd becomes the sequence's login-end action together with the
+  // lobby opening it leads to (LoginLogicData::LoadingEnd); without a lobby
+  // to show, the screen stays up when the sequence ends.
   mLoginLogicData = std::make_unique<LoginLogicData>();
   mLoginLogicData->InitData();
   mInLogin = false;
