@@ -18,7 +18,7 @@
 #include "game/startup/widgets/SpriteList.h"
 #include "game/startup/widgets/SpriteSelect.h"
 #include "game/startup/widgets/TextFit.h"
-#include "runtime/ui/RegisterRuntimeComponents.h"
+#include "runtime/RegisterRuntimeComponents.h"
 
 namespace Engine {
 

@@ -17,6 +17,7 @@ namespace Engine {
 // count code points of the text as set, tags included.
 class Text : public Graphic {
  public:
+  ENGINE_COMPONENT_KIND(Text, Graphic)
   ENGINE_CLONEABLE(Text)
   Text() = default;
 

@@ -28,6 +28,7 @@
 #include "game/startup/BuiltinDataComponentGame.h"
 #include "runtime/clock/QZTimeUtils.h"
 #include "runtime/config/QZConfigComponent.h"
+#include "runtime/interp/InterpreterComponentBase.h"
 #include "runtime/core/EngineRun.h"
 #include "runtime/log/QZLogHelper.h"
 #include "runtime/platform/PlatformComponentBase.h"
@@ -122,6 +123,8 @@ void GameEntry::InitCustomComponents() {
   }
   if (Engine::CanvasScaler* scaler = CanvasScaler()) Refs().originalMatchWidthOrHeight = scaler->matchWidthOrHeight;
   SetMainCamera(Engine::Camera::main());
+  SetInterpreter(Find<InterpreterComponentBase>());
+  Refs().analytics = AnalyticsBase::Create();
 }
 
 void GameEntry::TimeRepeat() {

@@ -9,6 +9,6 @@ namespace QZ {
 // Declares the runtime's widgets that form templates may carry (buttons by
 // alpha or polygon, click catchers, sorting depth, link texts, grid lists,
 // transform lists and dictionaries).
-void RegisterRuntimeComponents(Engine::ComponentRegistry& registry);
+void RegisterRuntimeWidgets(Engine::ComponentRegistry& registry);
 
 }  // namespace QZ

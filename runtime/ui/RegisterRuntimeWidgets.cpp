@@ -1,4 +1,4 @@
-#include "runtime/ui/RegisterRuntimeComponents.h"
+#include "runtime/ui/RegisterRuntimeWidgets.h"
 
 #include "engine/template/ComponentRegistry.h"
 #include "runtime/ui/GraphicRaycastGuide.h"
@@ -53,7 +53,7 @@ void RegisterGridList(Engine::ComponentRegistry& registry, const char* name) {
 
 }  // namespace
 
-void RegisterRuntimeComponents(Engine::ComponentRegistry& registry) {
+void RegisterRuntimeWidgets(Engine::ComponentRegistry& registry) {
   registry.Register<UIAlphaButton>("UIAlphaButton");
   registry.Register<UIPolygonButton>("UIPolygonButton").Extends("Image");
   registry.Register<GraphicRect>("GraphicRect").Extends("Graphic");
