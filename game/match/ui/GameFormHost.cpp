@@ -1,5 +1,6 @@
 #include "game/match/ui/GameFormHost.h"
 
+#include "game/economy/AssetManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/ui/ResultFormData.h"
 #include "game/startup/UIChange.h"
@@ -35,6 +36,13 @@ void GameFormHost::OnNotice(MatchNotice notice, const ShowEmojiData& emoji) {
 
 void GameFormHost::OpenResultForm(int ranking, int kills, int redPackets, const std::string& /*result*/) {
   UiManager::Instance().OpenUIForm(UIFormId::ResultForm, std::any(ResultFormData::Create(ranking, kills, redPackets)));
+}
+
+void GameFormHost::OpenArriveClaim() {
+  if (!AssetManager::Instance().GetAssetFormData("Arrive", "Arrive", "", true, AssetReceiveType::ShowReceiveForm,
+                                                 static_cast<int>(UIFormId::AssetReceiveForm)))
+    return;
+  UiManager::Instance().OpenUIForm(UIFormId::ChessFinishRewardForm, {}, UiFormOpenType::QueueJumping);
 }
 
 void GameFormHost::PlaySound(int soundId) { SoundExtension::PlaySound(GameEntryBase::Sound(), soundId); }

@@ -17,6 +17,8 @@ class GameFormHost : public EntityMatchPresenter {
 
   void OnNotice(MatchNotice notice, const ShowEmojiData& emoji) override;
   void OpenResultForm(int ranking, int kills, int redPackets, const std::string& result) override;
+  // The arrival reward is offered only while the "Arrive" mission has a claim left.
+  void OpenArriveClaim() override;
   void PlaySound(int soundId) override;
 };
 

@@ -4,10 +4,12 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/InputField.h"
+#include "game/match/ui/ChessFinishRewardForm.h"
 #include "game/match/ui/GameForm.h"
 #include "game/match/ui/MatchingForm.h"
 #include "game/match/ui/ResultForm.h"
 #include "game/match/ui/TeamSelectForm.h"
+#include "game/match/ui/VictoryTipsForm.h"
 
 namespace QZ::Main {
 
@@ -72,6 +74,22 @@ void RegisterMatchForms(Engine::ComponentRegistry& registry) {
       .Requires("Content/MatchingNode/4PMatchingNode/EnemysNode")
       .Requires("Content/MatchingNode/CountDownBG/Text", "Text")
       .Requires("Content/MatchingNode/Wating", "Text");
+  registry.Register<ChessFinishRewardForm>("ChessFinishRewardForm")
+      .Field("RollTexture", &ChessFinishRewardForm::RollTexture)
+      .Field("RollMaterial", &ChessFinishRewardForm::RollMaterial)
+      .Requires("Content/BG/MoneyNode/Text_Reward", "Text")
+      .Requires("Content/Title/Btn_Close", "Button")
+      .Requires("Content/RollBG/RollImg", "Image")
+      .Requires("Content/Btn_AdGet", "Button")
+      .Requires("Content/Btn_AdGet/AdIcon")
+      .Requires("ButtonArea");
+  registry.Register<VictoryTipsForm>("VictoryTipsForm")
+      .Requires("Content/BG/IntroNode/Image/Text_Victory", "Text")
+      .Requires("Content/BG/Btn_Close", "Button");
+  registry.Register<UseLuckyDiceForm>("UseLuckyDiceForm")
+      .Requires("Content/Btn_Yes", "Button")
+      .Requires("Content/Btn_Yes/AdIcon")
+      .Requires("Content/Btn_No", "Button");
 }
 
 }  // namespace QZ::Main
