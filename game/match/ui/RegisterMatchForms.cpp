@@ -7,6 +7,7 @@
 #include "game/match/ui/ChessFinishRewardForm.h"
 #include "game/match/ui/GameForm.h"
 #include "game/match/ui/MatchingForm.h"
+#include "game/match/ui/PlayerInfoForm.h"
 #include "game/match/ui/ResultForm.h"
 #include "game/match/ui/TeamSelectForm.h"
 #include "game/match/ui/VictoryTipsForm.h"
@@ -90,6 +91,14 @@ void RegisterMatchForms(Engine::ComponentRegistry& registry) {
       .Requires("Content/Btn_Yes", "Button")
       .Requires("Content/Btn_Yes/AdIcon")
       .Requires("Content/Btn_No", "Button");
+  registry.Register<PlayerInfoForm>("PlayerInfoForm")
+      .Requires("Content/Top1/PersonalCenterLayer/HeadBG/Mask/Image", "Image")
+      .Requires("Content/Top1/PersonalCenterLayer/LevelBG/Text_Level", "Text")
+      .Requires("Content/Top2/Btn_ExitGame", "Button")
+      .Requires("Content/HBLayer/Bg/CoinTxt", "Text")
+      .Requires("Content/HBLayer/Bg/CoinHitTxt", "Text")
+      .Requires("Content/GameHBPos")
+      .Requires("Content/HomeHBPos");
 }
 
 }  // namespace QZ::Main
