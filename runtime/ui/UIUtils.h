@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 
 namespace Engine {
 class Image;
@@ -114,6 +115,12 @@ class UIUtils {
   static void GetNetImage(const std::string& url, Engine::Image* image, const std::string& defaultAtlas,
                           const std::string& defaultSprite, std::function<void(Engine::Sprite*)> onSuccess,
                           std::function<void()> onFail, const std::string& rootName);
+
+  // --- QR codes: the pixel colours (rows from the top) of the QR code of
+  // `text` scaled to width x height, black on white; and a texture of them,
+  // none for a text shorter than two characters.
+  static std::vector<Engine::Color32> QrEncode(const std::string& text, int width, int height);
+  static std::unique_ptr<Engine::Texture> CreateQr(const std::string& url, int width, int height);
 
   // --- state, for the tests
   static bool HasAtlas(const std::string& atlasName);
