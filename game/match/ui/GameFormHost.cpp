@@ -2,6 +2,7 @@
 
 #include "game/economy/AssetManager.h"
 #include "game/match/GameManager.h"
+#include "game/match/ui/MatchReports.h"
 #include "game/match/ui/ResultFormData.h"
 #include "game/startup/UIChange.h"
 #include "game/startup/sound/SoundExtension.h"
@@ -46,5 +47,7 @@ void GameFormHost::OpenArriveClaim() {
 }
 
 void GameFormHost::PlaySound(int soundId) { SoundExtension::PlaySound(GameEntryBase::Sound(), soundId); }
+
+void GameFormHost::Report(const std::string& event) { SendMatchReport(event); }
 
 }  // namespace QZ::Main

@@ -20,6 +20,7 @@ class GameFormHost : public EntityMatchPresenter {
   // The arrival reward is offered only while the "Arrive" mission has a claim left.
   void OpenArriveClaim() override;
   void PlaySound(int soundId) override;
+  void Report(const std::string& event) override;
 };
 
 }  // namespace QZ::Main
