@@ -8,7 +8,6 @@
 #include "runtime/ui/QZCardView.h"
 #include "runtime/ui/RegisterRuntimeWidgets.h"
 #include "runtime/ui/QZPageView.h"
-#include "runtime/ui/RegisterRuntimeComponents.h"
 #include "runtime/ui/ScrollList.h"
 #include "runtime/ui/UICell.h"
 
