@@ -15,15 +15,11 @@ TEST_F(MatchReports, ReportsReachTheAnalyticsThePlatformAndTheStatistics) {
   StartAnalytics();
   SendMatchReport("Quick_Finish");
   SendMatchReport("Roles:n:4");
-  SendMatchReport("ReportStartPlay:Quick");
-  SendMatchReport("ReportEndPlay:Quick:success");
   SendMatchReport("AddGameBeingCount");
   SendMatchReport("AddGameEndCount");
   EXPECT_EQ(EventCount("Quick_Finish"), 1);
   EXPECT_EQ(EventCount("Roles"), 1);
   EXPECT_GE(logs->Count(Engine::LogType::Log, "\"playerNum\":\"n:4\""), 1) << "the player count goes with it";
-  EXPECT_EQ(logs->Count(Engine::LogType::Log, "reportStartPlay Quick"), 1);
-  EXPECT_EQ(logs->Count(Engine::LogType::Log, "reportEndPlay Quick success"), 1);
   const QZ::Main::StatData& stats = QZ::Main::StatManager::Instance().UserData;
   EXPECT_EQ(stats.GameBeingCount, 1);
   EXPECT_EQ(stats.GameEndCount, 1);

@@ -98,7 +98,7 @@ void ChessFinishRewardForm::OnAdGetClick() {
     AdManager::Instance().ShowAd(QZMaxAdCallData::CreateByShow(AdsType::AT_RewardVideo, "ChessFinish", 0, 0),
                                  [self](bool paid, const QZAdResultsData* reply) {
                                    if (!self || !paid) return;
-                                   self->tid = reply ? reply->tid : std::string();
+                                   self->tid = reply ? reply->tid.value_or("") : std::string();
                                    if (self->assetFormData) self->assetFormData->tid = self->tid;
                                    self->StartRoll();
                                    QZTalkingDataManager::Instance().OnEvent("Double_Yes", true);

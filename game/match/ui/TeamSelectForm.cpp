@@ -242,7 +242,7 @@ void TeamSelectForm::StartStaked(GameMode mode, MapSize size, int chesses) {
 
 void TeamSelectForm::CostBet(std::function<void(bool)> done) {
   QZSDKLogicManager::Instance().Transform(kExchangeMission, CurBetMoney, true,
-                                          [done](bool success, const QZNormalTransformResultData*) { done(success); });
+                                          [done](bool success, const QZNormalTransformResultData&) { done(success); });
 }
 
 }  // namespace QZ::Main
