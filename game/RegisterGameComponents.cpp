@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "game/match/ui/RegisterMatchForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
 #include "game/startup/ui/LoadingLayer.h"
@@ -87,6 +88,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("mSprites", &SpriteSelect::mSprites)
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
+  RegisterMatchForms(registry);
 }
 
 }  // namespace QZ::Main

@@ -31,6 +31,9 @@ class EntityMatchPresenter : public MatchHost, public MatchEntityHost {
   bool IsReady() const { return ready_; }
   ChessLogic* PieceEntity(int chess) const;
   MapLogic* Board() const { return map_; }
+  Framework::EntityComponent& Entities() const { return entities_; }
+  // The engine's index of the piece an entity shows; -1 for none of the match's.
+  int ChessIndexOf(const ChessLogic& chess) const { return IndexOf(chess); }
 
   // ---- MatchHost ----
   void OpenGameForm() override;

@@ -3,6 +3,8 @@
 #include "framework/entity/EntityComponent.h"
 #include "framework/event/EventComponent.h"
 #include "game/match/GameManager.h"
+#include "game/match/ShowEntityExtension.h"
+#include "game/match/ui/GameFormHost.h"
 #include "game/match/GameStateChangeEventArgs.h"
 #include "runtime/config/GameEntryBase.h"
 
@@ -17,7 +19,21 @@ void GameBase::Initialize() {
     if (!hub->Check(GameStateChangeEventArgs::EventId(), Handler()))
       hub->Subscribe(GameStateChangeEventArgs::EventId(), Handler());
   }
+  ShowOnScreens();
   GameManager::Instance().CreateGame();
+}
+
+// The match shows on the match screens unless a presentation over this
+// run's entities was installed (tests install their own).
+void GameBase::ShowOnScreens() {
+  Framework::EntityComponent* entities = GameEntryBase::Entity();
+  GameManager& game = GameManager::Instance();
+  if (!entities) return;
+  const auto* presenter = dynamic_cast<const EntityMatchPresenter*>(&game.Host());
+  if (presenter && &presenter->Entities() == entities) return;
+  if (!entities->HasEntityGroup(ShowEntityExtension::GroupName))
+    entities->AddEntityGroup(ShowEntityExtension::GroupName, 60.0f, 16, 60.0f, 0);
+  game.SetHost(std::make_shared<GameFormHost>(game, *entities));
 }
 
 void GameBase::Shutdown() {

@@ -18,6 +18,7 @@ class GameBase {
 
  private:
   Framework::EventHandler Handler();
+  void ShowOnScreens();
 };
 
 template <GameMode M>

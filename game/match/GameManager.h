@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/timer/Timer.h"
 #include "game/match/BoardTopology.h"
 #include "game/match/ChessTeamData.h"
@@ -20,6 +21,8 @@ namespace QZ::Main {
 // legal moves, moves and captures pieces, grants extra rolls, drives the
 // computer players, keeps the turn order and the ranking. Presentation and
 // the rest of the game are reached through MatchHost and MatchReaders.
+class GameForm;
+
 class GameManager : public QZ::QZInstance<GameManager> {
  public:
   // ---- wiring ----
@@ -130,6 +133,8 @@ class GameManager : public QZ::QZInstance<GameManager> {
   std::vector<MatchReaders::AiLevelRow> AiLevelInfos;
   std::vector<MatchReaders::RollNumRow> RollNumInfos;
   bool IsOpenAuto = false;
+  // The match screen while it is open.
+  Engine::Ref<QZ::Main::GameForm> GameForm;
 
   static constexpr float OffsetYPos = 0.2f;
   static constexpr float AiRollTime = 1.5f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Color.h"
 
 namespace Engine {
 class Image;
@@ -101,6 +102,25 @@ class UIUtils {
   // The sprites, the atlases and the grey material; pending requests stay
   // and the next request of a name loads it again.
   static void Init();
+
+  // --- pictures from web addresses (AsyncImageDownload fetches and caches
+  // them). The image is disabled until its picture shows; the success
+  // action gets the sprite even when the image is gone by then.
+  static void GetNetImage(const std::string& url, Engine::Image* image, std::function<void(Engine::Sprite*)> onSuccess,
+                          std::function<void()> onFail);
+  // On failure, after the failure action: the default picture at `defaultImage`.
+  static void GetNetImage(const std::string& url, Engine::Image* image, const std::string& defaultImage,
+                          std::function<void(Engine::Sprite*)> onSuccess, std::function<void()> onFail);
+  // On failure, after the failure action: the default sprite of an atlas.
+  static void GetNetImage(const std::string& url, Engine::Image* image, const std::string& defaultAtlas,
+                          const std::string& defaultSprite, std::function<void(Engine::Sprite*)> onSuccess,
+                          std::function<void()> onFail, const std::string& rootName);
+
+  // --- QR codes: the pixel colours (rows from the top) of the QR code of
+  // `text` scaled to width x height, black on white; and a texture of them,
+  // none for a text shorter than two characters.
+  static std::vector<Engine::Color32> QrEncode(const std::string& text, int width, int height);
+  static std::unique_ptr<Engine::Texture> CreateQr(const std::string& url, int width, int height);
 
   // --- state, for the tests
   static bool HasAtlas(const std::string& atlasName);

@@ -21,6 +21,18 @@
 
 namespace Testing {
 
+// The UI component as the game sets it up: the game's group helper and the
+// groups "Default" (depth 0), "Second" (1), "Third" (2) and "Top" (3), below
+// `root` when one is given.
+inline Framework::UIComponent* AddGameUI(Engine::Transform* root = nullptr) {
+  auto* ui = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>(root);
+  ui->SetUIGroupHelperFactory([](Engine::GameObject& root) { return root.AddComponent<QZ::Main::UGuiGroupHelper>(); });
+  QZ::GameEntryBase::SetUI(ui);
+  const char* groups[] = {"Default", "Second", "Third", "Top"};
+  for (int depth = 0; depth < 4; ++depth) ui->AddUIGroup(groups[depth], depth);
+  return ui;
+}
+
 // A game form that writes what happens to it into a shared trace
 // ("<tag>:<what>").
 class TraceGameForm : public QZ::Main::MyVQXUGuiForm {
@@ -57,10 +69,9 @@ class TraceGameForm : public QZ::Main::MyVQXUGuiForm {
   void OnOpenDoAnimationEndEvent(const std::any&) override { ++animationEnds; }
 };
 
-// A run of the game's UI: the UI component with the game's group helper,
-// groups "Default" (depth 0), "Second" (1), "Third" (2) and "Top" (3), the
-// UIFormInfo table, and form templates in a resource root of the test's own
-// ("UI/<name>.prefab.json", logic TraceGameForm tagged with the name).
+// A run of the game's UI (AddGameUI), the UIFormInfo table, and form
+// templates in a resource root of the test's own ("UI/<name>.prefab.json",
+// logic TraceGameForm tagged with the name).
 class FormTest : public ManagerTest {
  protected:
   void SetUp() override {
@@ -76,12 +87,7 @@ class FormTest : public ManagerTest {
     events = Framework::FrameworkEntry::AddComponent<Framework::EventComponent>();
     QZ::GameEntryBase::SetEvent(events);
     QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
-    ui = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>();
-    ui->SetUIGroupHelperFactory(
-        [](Engine::GameObject& root) { return root.AddComponent<QZ::Main::UGuiGroupHelper>(); });
-    QZ::GameEntryBase::SetUI(ui);
-    const char* groups[] = {"Default", "Second", "Third", "Top"};
-    for (int depth = 0; depth < 4; ++depth) ui->AddUIGroup(groups[depth], depth);
+    ui = AddGameUI();
   }
   void TearDown() override {
     Engine::ComponentRegistry::Instance().Unregister("TestTraceGameForm");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art_gen/ChessAtlas.h"
+#include "art_gen/GameAtlas.h"
 #include "art_gen/MapAtlas.h"
 #include "art_gen/UiAtlases.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   std::vector<ArtGen::AtlasArt> atlases = ArtGen::UiAtlases();
   atlases.push_back(ArtGen::MapAtlas());
   atlases.push_back(ArtGen::ChessAtlas());
+  atlases.push_back(ArtGen::GameAtlas());
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
     for (const auto& atlas : atlases) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace QZ {
+
+// The SHA-256 digest of `data` as 64 lower-case hex digits.
+std::string Sha256Hex(std::string_view data);
+
+}  // namespace QZ
