@@ -1,0 +1,18 @@
+#include "game/startup/ui/GameForms.h"
+
+#include <string>
+
+#include "runtime/log/QZDebug.h"
+
+namespace QZ::Main {
+
+bool GameForms::Open(UIFormId formId, std::any userData, UiFormOpenType openType) {
+  if (const Opener& opener = Instance().opener) {
+    opener(formId, std::move(userData), openType);
+    return true;
+  }
+  QZDebug::Log("No form system: form " + std::to_string(static_cast<int>(formId)) + " not opened");
+  return false;
+}
+
+}  // namespace QZ::Main
