@@ -20,6 +20,7 @@ std::vector<ListenerEntry>& Listeners() {
 
 int g_nextListenerId = 1;
 bool g_console = true;
+bool g_logEnabled = true;
 bool g_dispatching = false;
 
 const char* TypeTag(LogType type) {
@@ -42,6 +43,7 @@ void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.
 void Debug::LogException(const std::string& what) { Write(LogType::Exception, what); }
 
 void Debug::Write(LogType type, const std::string& condition, const std::string& stackTrace) {
+  if (!g_logEnabled) return;
   if (g_console) {
     std::fprintf(stderr, "[%s] %s\n", TypeTag(type), condition.c_str());
     if (!stackTrace.empty()) std::fprintf(stderr, "%s\n", stackTrace.c_str());
@@ -73,5 +75,7 @@ void Debug::RemoveLogListener(int id) {
 
 void Debug::SetConsoleOutput(bool enabled) { g_console = enabled; }
 bool Debug::consoleOutput() { return g_console; }
+void Debug::SetLogEnabled(bool enabled) { g_logEnabled = enabled; }
+bool Debug::logEnabled() { return g_logEnabled; }
 
 }  // namespace Engine

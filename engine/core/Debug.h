@@ -29,6 +29,10 @@ class Debug {
 
   static void SetConsoleOutput(bool enabled);
   static bool consoleOutput();
+  // The default logger's switch: while off, messages go nowhere (neither to
+  // standard error nor to the listeners).
+  static void SetLogEnabled(bool enabled);
+  static bool logEnabled();
 };
 
 }  // namespace Engine

@@ -69,6 +69,8 @@ std::string DataTableBase::TypeName(const std::type_info& type) {
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : type.name();
   std::free(demangled);
+  // Full names are dotted ("QZ.Main.QZStageInfo"), as the game names its row classes.
+  for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
   return name;
 }
 

@@ -51,7 +51,7 @@ class DataTableBase {
   // Throws FrameworkException when the range does not lie inside the bytes.
   bool ParseData(std::span<const uint8_t> dataTableBytes, int startIndex, int length, const std::any& userData = {});
 
-  // The readable name of a C++ type ("QZ::Main::QZStageInfo").
+  // The dotted full name of a C++ type ("QZ.Main.QZStageInfo").
   static std::string TypeName(const std::type_info& type);
 
  protected:

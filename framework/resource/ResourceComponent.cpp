@@ -72,7 +72,10 @@ bool ResourceComponent::EditorResourceMode() const {
 std::string ResourceComponent::ReadOnlyPath() const { return Engine::Application::contentPath(); }
 
 std::string ResourceComponent::ReadWritePath() const {
-  if (!readWritePath_.empty()) return readWritePath_;
+  return readWritePath_.empty() ? DefaultReadWritePath() : readWritePath_;
+}
+
+std::string ResourceComponent::DefaultReadWritePath() {
   return (fs::path(Engine::Application::persistentDataPath()) / "res").string();
 }
 

@@ -49,6 +49,8 @@ class ResourceComponent : public FrameworkComponent {
   // "<persistent data path>/res" unless set; downloaded resources and files
   // that other modules keep there (captures) live below it.
   std::string ReadWritePath() const;
+  // The read-write folder a component has unless one is set: "<data>/res".
+  static std::string DefaultReadWritePath();
   void SetReadWritePath(std::string path) { readWritePath_ = std::move(path); }
   const std::string& CurrentVariant() const { return variant_; }
   void SetCurrentVariant(std::string variant) { variant_ = std::move(variant); }

@@ -18,6 +18,8 @@ namespace {
 constexpr int kMaxPrecision = 999;
 constexpr int kDoubleGeneralDigits = 15;
 constexpr int kSingleGeneralDigits = 7;
+constexpr int kDoubleRoundTripDigits = 17;
+constexpr int kSingleRoundTripDigits = 9;
 
 constexpr std::array<std::string_view, 5> kNumberNegative{"(n)", "-n", "- n", "n-", "n -"};
 constexpr std::array<std::string_view, 4> kPercentPositive{"n %", "n%", "%n", "% n"};
@@ -191,10 +193,32 @@ std::string Integer(bool negative, uint64_t magnitude, uint64_t pattern, std::st
   }
 }
 
+// Digits a floating format starts from: the binary value rounded once to 15
+// (double) or 7 (float) significant digits, as the platform the game was
+// written for did; G above 15 (float: 7) digits and E above 14 (float: 6)
+// decimals start from 17 (float: 9) digits instead. The format then rounds
+// those digits half away from zero to its own precision, so a value is never
+// rounded twice from its binary form.
 template <typename F>
-std::string Floating(F value, int generalDigits, std::string_view format, const CultureInfo& culture) {
+int StartDigits(const Standard& spec) {
+  constexpr bool single = std::is_same_v<F, float>;
+  const int general = single ? kSingleGeneralDigits : kDoubleGeneralDigits;
+  const int roundTrip = single ? kSingleRoundTripDigits : kDoubleRoundTripDigits;
+  switch (std::toupper(static_cast<unsigned char>(spec.letter))) {
+    case 'G':
+      return spec.precision > general ? roundTrip : general;
+    case 'E':
+      return spec.precision > general - 1 ? roundTrip : general;
+    default:
+      return general;
+  }
+}
+
+template <typename F>
+std::string Floating(F value, std::string_view format, const CultureInfo& culture) {
   if (std::isnan(value)) return culture.NaNSymbol;
   if (std::isinf(value)) return value > 0 ? culture.PositiveInfinitySymbol : culture.NegativeInfinitySymbol;
+  constexpr int general = std::is_same_v<F, float> ? kSingleGeneralDigits : kDoubleGeneralDigits;
   auto digits = [value](int significant) {
     if constexpr (std::is_same_v<F, float>) {
       return DecimalDigits::FromSingle(value, significant);
@@ -203,28 +227,26 @@ std::string Floating(F value, int generalDigits, std::string_view format, const 
     }
   };
   const std::optional<Standard> spec = ParseStandard(format);
-  if (!spec) {
-    DecimalDigits n = digits(-1);
-    n.RoundTo(generalDigits);
-    return CustomNumberFormat::Format(n, format, culture);
-  }
-  switch (std::toupper(static_cast<unsigned char>(spec->letter))) {
-    case 'R':
-    case 'G': {
-      const char expChar = (spec->letter == 'g' || spec->letter == 'r') ? 'e' : 'E';
-      if (spec->precision <= 0 || spec->letter == 'R' || spec->letter == 'r') {
-        const DecimalDigits n = digits(-1);
-        return General(n, std::max(static_cast<int>(n.digits.size()), generalDigits), expChar, culture);
-      }
-      return General(digits(spec->precision), spec->precision, expChar, culture);
+  if (!spec) return CustomNumberFormat::Format(digits(general), format, culture);
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec->letter)));
+  const bool lower = spec->letter != letter;
+  switch (letter) {
+    case 'R': {
+      // The round-trip form keeps the shortest digits that read back as the value.
+      const DecimalDigits n = digits(-1);
+      return General(n, std::max(static_cast<int>(n.digits.size()), general), lower ? 'e' : 'E', culture);
     }
-    case 'E':
-      return FixedFamily(digits((spec->precision < 0 ? 6 : spec->precision) + 1), *spec, culture);
+    case 'G': {
+      DecimalDigits n = digits(StartDigits<F>(*spec));
+      if (spec->precision <= 0) return General(n, general, lower ? 'e' : 'E', culture);
+      n.RoundTo(spec->precision);
+      return General(n, spec->precision, lower ? 'e' : 'E', culture);
+    }
     case 'D':
     case 'X':
       throw FormatException("Format specifier was invalid.");
     default:
-      return FixedFamily(digits(-1), *spec, culture);
+      return FixedFamily(digits(StartDigits<F>(*spec)), *spec, culture);
   }
 }
 
@@ -243,11 +265,11 @@ std::string NumberFormat::FormatUnsigned(uint64_t value, std::string_view format
 }
 
 std::string NumberFormat::FormatDouble(double value, std::string_view format, const CultureInfo& culture) {
-  return Floating(value, kDoubleGeneralDigits, format, culture);
+  return Floating(value, format, culture);
 }
 
 std::string NumberFormat::FormatSingle(float value, std::string_view format, const CultureInfo& culture) {
-  return Floating(value, kSingleGeneralDigits, format, culture);
+  return Floating(value, format, culture);
 }
 
 }  // namespace Framework

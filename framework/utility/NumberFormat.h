@@ -12,10 +12,12 @@ struct CultureInfo;
 // optional digit count; empty is G) or a custom one ("0.00", "#,##0",
 // "#0000", sections split by ";", "%" and "‰", quoted text, \x), as the
 // original platform wrote them:
-// - float and double start from their shortest round-trip digits; G without
-//   a count switches to the exponent form above 15 (double) or 7 (float)
-//   integer digits and below 1E-04;
-// - F, N, P and custom forms round half away from zero on those digits;
+// - float and double take their digits from one rounding of the binary
+//   value to 15 (double) or 7 (float) significant digits (17 or 9 for G
+//   above that count and E above one less); only R keeps the shortest
+//   round-trip digits. G without a count switches to the exponent form
+//   above 15 (float: 7) integer digits and below 1E-04;
+// - every form then rounds half away from zero on those digits;
 // - a number that rounds to zero is written without a sign.
 // Throws FormatException for an unknown standard letter, D or X on a floating
 // value, or a digit count above 999.

@@ -2,7 +2,14 @@
 
 #include <any>
 #include <string>
+#include <string_view>
 
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "runtime/config/QZLoadType.h"
 
 namespace Framework {
@@ -37,6 +44,18 @@ class DataTableExtension {
   // gives it.
   static void LoadDataTable(Framework::DataTableComponent& dataTableComponent, const std::string& dataTableName,
                             QZLoadType loadType, std::any userData = {});
+
+  // Values written as numbers separated by ",", each read as a scalar of a
+  // text row is (TableCell); pieces beyond those needed are not read. Too
+  // few pieces, or a piece that breaks its rule (a colour byte outside 0 to
+  // 255), throw TableFormatError.
+  static Engine::Color32 ParseColor32(std::string_view value);
+  static Engine::Color ParseColor(std::string_view value);
+  static Engine::Quaternion ParseQuaternion(std::string_view value);
+  static Engine::Rect ParseRect(std::string_view value);
+  static Engine::Vector2 ParseVector2(std::string_view value);
+  static Engine::Vector3 ParseVector3(std::string_view value);
+  static Engine::Vector4 ParseVector4(std::string_view value);
 };
 
 }  // namespace QZ::Main

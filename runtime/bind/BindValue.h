@@ -40,14 +40,22 @@ class BindValue {
     OnValueChanged();
   }
 
+  // Binding shows the current value at once, also when the object was bound
+  // already (it is held once).
   virtual void Bind(const Handler& handler) {
-    if (handler && *handler && AddOnce(m_Handlers, handler)) OnValueChanged();
+    if (!handler || !*handler) return;
+    AddOnce(m_Handlers, handler);
+    OnValueChanged();
   }
   virtual void Bind(Engine::Text* text) {
-    if (text && AddOnce(m_BindTexts, Engine::Ref<Engine::Text>(text))) OnValueChanged();
+    if (text == nullptr) return;
+    AddOnce(m_BindTexts, Engine::Ref<Engine::Text>(text));
+    OnValueChanged();
   }
   virtual void Bind(Engine::InputField* input) {
-    if (input && AddOnce(m_BindInputs, Engine::Ref<Engine::InputField>(input))) OnValueChanged();
+    if (input == nullptr) return;
+    AddOnce(m_BindInputs, Engine::Ref<Engine::InputField>(input));
+    OnValueChanged();
   }
   // Anything else (a slider, ...) is not bound.
   template <class U>

@@ -1,10 +1,14 @@
 #include "runtime/config/QZConfigComponent.h"
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlasManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/SystemInfo.h"
 #include "runtime/core/RecordSerializer.h"
 #include "runtime/log/QZDebug.h"
+#include "runtime/util/AssetUtility.h"
 
 namespace QZ {
 
@@ -49,12 +53,33 @@ bool QZConfigComponent::LoadConfigFile(const std::filesystem::path& file) {
 }
 
 bool QZConfigComponent::LoadDefaultAsset() {
-  return LoadConfigFile(std::filesystem::path(Engine::Application::contentPath()) / AssetPath);
+  return LoadConfigFile(AssetUtility::ToContentPath(AssetUtility::GetConfigAsset(ConfigAssetName, QZLoadType::Text)));
 }
 
 bool QZConfigComponent::CustomBool(const std::string& key) const {
   const QZGroup* group = mCustomDic.Find(key);
   return group != nullptr && group->Bool();
+}
+
+Engine::Sprite* QZConfigComponent::CustomSprite(const std::string& key) const {
+  const std::string& path = mCustomDic.At(key).Sprite();
+  if (path.ends_with(".png")) return Engine::AssetDatabase::LoadSprite(path);
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return nullptr;
+  const std::string atlasName = path.substr(0, slash);
+  Engine::SpriteAtlas* atlas = Engine::SpriteAtlasManager::Find(atlasName);
+  if (atlas == nullptr) {
+    const std::string atlasPath = Engine::AssetDatabase::FindAtlasPath(atlasName);
+    if (!atlasPath.empty()) atlas = Engine::AssetDatabase::LoadAtlas(atlasPath);
+  }
+  return atlas ? atlas->GetSprite(path.substr(slash + 1)) : nullptr;
+}
+
+Engine::Font* QZConfigComponent::CustomFont(const std::string& key) const {
+  const std::string& path = mCustomDic.At(key).Font();
+  if (path.empty()) return nullptr;
+  const bool bare = path.find('/') == std::string::npos && path.find('.') == std::string::npos;
+  return Engine::AssetDatabase::LoadFont(bare ? AssetUtility::GetFontAsset(path) : path);
 }
 
 QZLoadType QZConfigComponent::GetLoadType() const {

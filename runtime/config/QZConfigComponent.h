@@ -11,17 +11,22 @@
 #include "runtime/core/Record.h"
 #include "runtime/ui/QZInspectorDictionary.h"
 
+namespace Engine {
+class Font;
+class Sprite;
+}  // namespace Engine
+
 namespace QZ {
 
 // The build's configuration: named server addresses, typed custom switches,
 // channel, table format, versions, game id, debug overrides and test devices.
 // It does no work of its own. The values come from the configuration asset
-// (content/Configs/QZConfig.json, read with the record serializer); the
-// member defaults are what a component has before they are applied.
+// (AssetUtility::GetConfigAsset("QZConfig", Text), the JSON text
+// content/Configs/QZConfig.txt, read with the record serializer); the member
+// defaults are what a component has before they are applied.
 class QZConfigComponent : public Framework::FrameworkComponent {
  public:
-  // Relative to the resource root.
-  static constexpr std::string_view AssetPath = "Configs/QZConfig.json";
+  static constexpr const char* ConfigAssetName = "QZConfig";
 
   QZConfigComponent() = default;
 
@@ -45,8 +50,11 @@ class QZConfigComponent : public Framework::FrameworkComponent {
   int CustomInt(const std::string& key) const { return mCustomDic.At(key).Int(); }
   float CustomFloat(const std::string& key) const { return mCustomDic.At(key).Float(); }
   Engine::Vector3 CustomVec3(const std::string& key) const { return mCustomDic.At(key).Vector3(); }
-  const std::string& CustomSprite(const std::string& key) const { return mCustomDic.At(key).Sprite(); }
-  const std::string& CustomFont(const std::string& key) const { return mCustomDic.At(key).Font(); }
+  // The entry's sprite ("Atlas/Sprite" of a loaded or findable atlas, or a
+  // picture path) and font (a font path, or a bare name under "Fonts/");
+  // nullptr when the entry names no such asset.
+  Engine::Sprite* CustomSprite(const std::string& key) const;
+  Engine::Font* CustomFont(const std::string& key) const;
 
   // OnlyTextInEditor is answered as Bytes.
   QZLoadType GetLoadType() const;

@@ -23,6 +23,8 @@ class QZDataRowBase : public QZModelBase, public Framework::DataRowBase {
 
  protected:
   QZDataRowBase() = default;
+
+  QZ_RECORD_DERIVED(QZDataRowBase, QZModelBase)
 };
 
 }  // namespace QZ

@@ -9,7 +9,8 @@
 #include "runtime/core/Record.h"
 
 // Reply records of the server's built-in commands: an error code and one
-// typed value, mapped by field name in both JSON mappings.
+// typed value, mapped by field name in both JSON mappings; the JSON mapper
+// also writes the properties ("Error", "Value" and the others) before them.
 namespace QZ {
 
 class QZValue {
@@ -20,7 +21,7 @@ class QZValue {
 
   int mError = 0;
 
-  QZ_RECORD(QZValue, QZ_FIELD(mError))
+  QZ_RECORD(QZValue, QZ_PROPERTY(Error, SetError), QZ_FIELD(mError))
 };
 
 class QZIntValue : public QZValue {
@@ -31,7 +32,7 @@ class QZIntValue : public QZValue {
 
   int mValue = 0;
 
-  QZ_RECORD_DERIVED(QZIntValue, QZValue, QZ_FIELD(mValue))
+  QZ_RECORD_DERIVED(QZIntValue, QZValue, QZ_GETTER(Value), QZ_FIELD(mValue))
 };
 
 class QZFloatValue : public QZValue {
@@ -42,7 +43,7 @@ class QZFloatValue : public QZValue {
 
   float mValue = 0.0f;
 
-  QZ_RECORD_DERIVED(QZFloatValue, QZValue, QZ_FIELD(mValue))
+  QZ_RECORD_DERIVED(QZFloatValue, QZValue, QZ_GETTER(Value), QZ_FIELD(mValue))
 };
 
 class QZStringValue : public QZValue {
@@ -53,7 +54,7 @@ class QZStringValue : public QZValue {
 
   std::string mValue;
 
-  QZ_RECORD_DERIVED(QZStringValue, QZValue, QZ_FIELD(mValue))
+  QZ_RECORD_DERIVED(QZStringValue, QZValue, QZ_GETTER(Value), QZ_FIELD(mValue))
 };
 
 template <class T>
@@ -74,7 +75,8 @@ class QZArray : public QZValue {
   int mType = 0;
   std::vector<T> mValue;
 
-  QZ_RECORD_DERIVED(QZArray, QZValue, QZ_FIELD(mType), QZ_FIELD(mValue))
+  QZ_RECORD_DERIVED(QZArray, QZValue, QZ_GETTER(Value), QZ_GETTER(Type), QZ_GETTER(Count), QZ_FIELD(mType),
+                    QZ_FIELD(mValue))
 };
 
 template <class T1, class T2>
@@ -88,7 +90,7 @@ class QZKeyValue : public QZValue {
   T1 mKey{};
   T2 mValue{};
 
-  QZ_RECORD_DERIVED(QZKeyValue, QZValue, QZ_FIELD(mKey), QZ_FIELD(mValue))
+  QZ_RECORD_DERIVED(QZKeyValue, QZValue, QZ_GETTER(Key), QZ_GETTER(Value), QZ_FIELD(mKey), QZ_FIELD(mValue))
 };
 
 }  // namespace QZ

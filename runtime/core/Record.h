@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "framework/setting/SettingObject.h"
 #include "runtime/core/ProtectedCodec.h"
@@ -72,12 +73,18 @@ bool ReadSettingObject(T& value, const std::string& text, Framework::SettingMapp
 }
 }  // namespace QZ
 
-#define QZ_RECORD_SETTING_HOOKS(Type)                                                                   \
-  friend std::string WriteSettingObject(const Type& record, ::Framework::SettingMapping mapping) {      \
-    return ::QZ::Record::WriteText(record, ::QZ::Record::FromSettingMapping(mapping));                  \
-  }                                                                                                     \
-  friend bool ReadSettingObject(Type& record, const std::string& text, ::Framework::SettingMapping mapping) { \
-    return ::QZ::Record::ReadText(record, text, ::QZ::Record::FromSettingMapping(mapping));             \
+// The hooks take exactly the declaring type: a derived record without a
+// declaration of its own finds no hook instead of being stored as its base.
+#define QZ_RECORD_SETTING_HOOKS(Type)                                                                     \
+  template <class Self>                                                                                   \
+    requires std::is_same_v<Self, Type>                                                                   \
+  friend std::string WriteSettingObject(const Self& record, ::Framework::SettingMapping mapping) {        \
+    return ::QZ::Record::WriteText(record, ::QZ::Record::FromSettingMapping(mapping));                    \
+  }                                                                                                       \
+  template <class Self>                                                                                   \
+    requires std::is_same_v<Self, Type>                                                                   \
+  friend bool ReadSettingObject(Self& record, const std::string& text, ::Framework::SettingMapping mapping) { \
+    return ::QZ::Record::ReadText(record, text, ::QZ::Record::FromSettingMapping(mapping));               \
   }
 
 #define QZ_RECORD(Type, ...)                                           \

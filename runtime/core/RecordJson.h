@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -211,11 +212,11 @@ struct JsonValue<std::optional<T>> {
 
 struct PlainCodec {
   template <class V>
-  static void Write(Json& out, const V& value, Mapping mapping) {
+  static void Write(Json& out, const V& value, Mapping mapping, MemberName /*member*/) {
     WriteValue(out, value, mapping);
   }
   template <class V>
-  static bool Read(const Json& in, V& value, Mapping mapping) {
+  static bool Read(const Json& in, V& value, Mapping mapping, MemberName /*member*/) {
     return ReadValue(in, value, mapping);
   }
 };
@@ -249,7 +250,8 @@ void WriteRecord(Json& out, const T& obj, Mapping mapping) {
                 if constexpr (std::remove_cvref_t<decltype(member)>::isProperty) {
                   using V = std::remove_cvref_t<decltype(std::invoke(member.get, obj))>;
                   const V value = std::invoke(member.get, obj);
-                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], value, mapping);
+                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], value, mapping,
+                                                                      MemberName{typeid(T), member.key});
                 }
               }(m),
               ...);
@@ -262,7 +264,8 @@ void WriteRecord(Json& out, const T& obj, Mapping mapping) {
             [&](const auto& member) {
               if constexpr (!std::remove_cvref_t<decltype(member)>::isProperty) {
                 if (mapping == Mapping::Mapper || detail::StoredBySerializer(member))
-                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], obj.*(member.ptr), mapping);
+                  std::remove_cvref_t<decltype(member)>::Codec::Write(out[member.key], obj.*(member.ptr), mapping,
+                                                                   MemberName{typeid(T), member.key});
               }
             }(m),
             ...);
@@ -290,7 +293,7 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
                     if (mapping != Mapping::Mapper) return;
                     using V = std::remove_cvref_t<decltype(std::invoke(member.get, obj))>;
                     V value = std::invoke(member.get, obj);
-                    if (Member::Codec::Read(item, value, mapping)) {
+                    if (Member::Codec::Read(item, value, mapping, MemberName{typeid(T), member.key})) {
                       std::invoke(member.set, obj, std::move(value));
                     } else {
                       ok = false;
@@ -298,7 +301,7 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
                   }
                 } else {
                   if (mapping == Mapping::Serializer && !detail::StoredBySerializer(member)) return;
-                  ok = Member::Codec::Read(item, obj.*(member.ptr), mapping) && ok;
+                  ok = Member::Codec::Read(item, obj.*(member.ptr), mapping, MemberName{typeid(T), member.key}) && ok;
                 }
               }(m),
               ...);
@@ -308,8 +311,13 @@ bool ReadRecord(const Json& in, T& obj, Mapping mapping) {
   return ok;
 }
 
+// A record type whose declaration is its base's would be stored as that base
+// and lose its own members without a word: every record type declares itself
+// (QZ_RECORD, or QZ_RECORD_DERIVED with no members of its own).
 template <Declared T>
 struct JsonValue<T> {
+  static_assert(DeclaresItself<T>,
+                "this record type does not declare its members: add QZ_RECORD or QZ_RECORD_DERIVED to it");
   static void Write(Json& out, const T& v, Mapping m) { WriteRecord(out, v, m); }
   static bool Read(const Json& in, T& v, Mapping m) { return ReadRecord(in, v, m); }
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 // Member descriptors of declared records; see Record.h.
 namespace QZ::Record {
@@ -13,9 +14,16 @@ enum class MemberKind {
   Property,     // JSON mapper only, written before every field
 };
 
+// Which member of which record type a value belongs to.
+struct MemberName {
+  const std::type_info& owner;
+  const char* key;
+};
+
 // How a member's value becomes its stored JSON value and back: Write(out,
-// value, mapping) and Read(in, value, mapping) -> bool. PlainCodec (the
-// value's own JSON form, RecordJson.h) unless the declaration names another.
+// value, mapping, member) and Read(in, value, mapping, member) -> bool.
+// PlainCodec (the value's own JSON form, RecordJson.h) unless the
+// declaration names another.
 struct PlainCodec;
 
 template <class Ptr, class CodecT = PlainCodec>
@@ -50,5 +58,10 @@ constexpr PropertyMember<Getter, Setter, Codec> Property(const char* key, Getter
 
 template <class T>
 concept Declared = requires { T::RecordMembers(); };
+
+// A declared record whose declaration is its own, not one inherited from a
+// base (which would store the record as that base).
+template <class T>
+concept DeclaresItself = Declared<T> && requires { typename T::RecordSelf; } && std::is_same_v<typename T::RecordSelf, T>;
 
 }  // namespace QZ::Record

@@ -36,19 +36,32 @@ std::string LogRedactor::Mask(std::string_view value, std::size_t keep) {
   return "***" + std::string(value.substr(start));
 }
 
+// Whole key names, compared without regard to case: the personal and secret
+// keys of the bridge calls, the replies and the stored records. A key that
+// only contains one of them ("callBackName", "TwoLetterISORegionName") is
+// not personal.
 const std::vector<std::string>& LogRedactor::DefaultSensitiveKeys() {
-  static const std::vector<std::string> keys{"deviceid", "playerid", "userid", "loginid", "profileid", "openid", "unionid", "token", "password",
-                                             "account", "email", "phone", "name", "card", "iconurl",
-                                             "secret", "key", "sign", "idfa", "gaid", "androidid",
-                                             // platform user ids, auth codes and install parameters
-                                             "uid", "getid", "wxcode", "invitationcode", "inviter", "param"};
+  static const std::vector<std::string> keys{
+      // device, login and profile ids
+      "deviceId", "mDeviceId", "getDeviceId", "DebugDeviceUniqueID", "playerId", "mPlayerId", "userId", "uid",
+      "loginId", "mLoginId", "profileId", "profileName", "openId", "getOpenId", "unionId", "getUnionId",
+      "InviterUid", "mInviterUid", "getInviterId", "idfa", "gaid", "androidId",
+      // names, pictures and contact data
+      "NickName", "mName", "getNickName", "getAvatar", "getHeadimgurl", "IconUrl", "mIconUrl", "email", "phone",
+      "phoneNumber",
+      // payee and identity details of withdrawals
+      "payeeAccount", "mPayeeAccount", "payeeName", "mPayeeName", "realName", "cardId", "account",
+      // auth codes and secrets
+      "wxCode", "WxCodeId", "mWXCodeId", "token", "password", "secret", "sign",
+      // users of the reward platform's records and the install parameters
+      "getId", "getName", "getUid", "getUserId", "getInvitationCode", "getApprenticeUid", "getMasterUid",
+      "studentUid", "apprenticeId", "param"};
   return keys;
 }
 
 bool LogRedactor::IsSensitiveKey(std::string_view key, const std::vector<std::string>& sensitiveKeys) {
   const std::string lower = Lower(key);
-  return std::any_of(sensitiveKeys.begin(), sensitiveKeys.end(),
-                     [&](const std::string& k) { return lower.find(k) != std::string::npos; });
+  return std::any_of(sensitiveKeys.begin(), sensitiveKeys.end(), [&](const std::string& k) { return Lower(k) == lower; });
 }
 
 std::string LogRedactor::RedactJson(std::string_view json) { return RedactJson(json, DefaultSensitiveKeys()); }

@@ -20,8 +20,9 @@ class LogRedactor {
   static std::string RedactJson(std::string_view json);
   static std::string RedactJson(std::string_view json, const std::vector<std::string>& sensitiveKeys);
 
-  // Keys treated as personal or secret by RedactJson(json): device and
-  // player ids, tokens, accounts, names, mail and phone, payment fields.
+  // Keys treated as personal or secret by RedactJson(json): device, login
+  // and profile ids, names, contact data, payee details, auth codes. A key is
+  // sensitive when it equals one of them (letter case aside).
   static const std::vector<std::string>& DefaultSensitiveKeys();
   static bool IsSensitiveKey(std::string_view key, const std::vector<std::string>& sensitiveKeys);
 };

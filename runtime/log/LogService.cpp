@@ -2,8 +2,10 @@
 
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
+#include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "framework/base/FrameworkEntry.h"
@@ -11,6 +13,7 @@
 #include "framework/webrequest/WebRequestComponent.h"
 #include "runtime/core/EngineRun.h"
 #include "runtime/log/LogRedactor.h"
+#include "runtime/log/OwnerOnlyFile.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/PathExtension.h"
 #include "runtime/util/QZString.h"
@@ -37,55 +40,65 @@ std::string LocalTime(const char* pattern) {
 
 LogService& LogService::Instance() {
   static std::unique_ptr<LogService> instance;
+  static std::mutex creation;
   static const bool registered = [] {
-    OnNewEngineRun([] { instance.reset(); });
+    OnNewEngineRun([] {
+      const std::lock_guard lock(creation);
+      instance.reset();
+      Engine::Debug::SetLogEnabled(true);
+    });
     return true;
   }();
   (void)registered;
-  if (!instance) instance.reset(new LogService());
+  // Tested before and after taking the lock: the interpreter may call from
+  // other threads.
+  if (!instance) {
+    const std::lock_guard lock(creation);
+    if (!instance) instance.reset(new LogService());
+  }
   return *instance;
 }
 
 LogService::~LogService() { CloseTrace(); }
 
 void LogService::SetLogOptions(bool logEnable_, bool editorCreate, bool localLog) {
+  const std::lock_guard lock(mutex_);
   logEnable = logEnable_;
+  Engine::Debug::SetLogEnabled(logEnable_);
   isEditorCreate = editorCreate;
   isCreate = localLog;
 }
 
 void LogService::StartTrace() {
+  const std::lock_guard lock(mutex_);
   if (logEnable && (!Engine::Application::isEditor() || isEditorCreate)) CreateOutlog();
 }
 
 void LogService::CreateOutlog() {
   init = true;
-  if (!isCreate || streamWriter.is_open()) return;
+  if (!isCreate || streamWriter) return;
   const std::string folder = PathExtension::Combine({Engine::Application::persistentDataPath(), "OutLog"});
   const std::string file = PathExtension::Combine({folder, LocalTime("%Y%m%d%H%M%S") + "_hotfix_log.txt"});
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  streamWriter.open(file, std::ios::out | std::ios::app);
-  if (ec || !streamWriter) {
+  streamWriter = OpenOwnerOnlyFile(file, std::ios::app);
+  if (!streamWriter) {
     QZDebug::Error("LogService: cannot open the log file " + file);
-    streamWriter.close();
     return;
   }
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, ec);
   filePath_ = file;
 }
 
 void LogService::CloseTrace() {
-  if (init && isCreate && streamWriter.is_open()) streamWriter.close();
+  const std::lock_guard lock(mutex_);
+  if (init && isCreate && streamWriter) streamWriter.reset();
 }
 
 void LogService::Log(const std::string& content, const std::string& StackTrace) {
+  const std::lock_guard lock(mutex_);
   if (!init) return;
-  if (isCreate && streamWriter.is_open()) {
-    streamWriter << content << "\n";
-    streamWriter.flush();
-    streamWriter.clear();  // a failed write loses the line, nothing more
+  if (isCreate && streamWriter) {
+    *streamWriter << content << "\n";
+    streamWriter->flush();
+    streamWriter->clear();  // a failed write loses the line, nothing more
   }
   if (contents.count(StackTrace) != 0) return;
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -13,9 +15,8 @@ namespace QZ {
 // distinct stack text is reported once (the report goes nowhere:
 // SendErrorToServer does nothing). Nothing in the running game starts it.
 //
-// The original created the instance under a lock because the interpreter
-// could reach it from other threads; here everything runs on the main
-// thread, so there is no lock.
+// The interpreter may reach it from other threads: the instance is created
+// under a lock, and options, tracing and writes are serialised by another.
 class LogService {
  public:
   static constexpr const char* AcceptEncoding = "lib-encoding";
@@ -27,9 +28,9 @@ class LogService {
 
   static LogService& Instance();
 
-  // `logEnable` switches this log's output on or off (the engine's own log
-  // stream has no such switch); `editorCreate` also writes the file in the
-  // editor (the desktop build); `localLog` writes a file at all.
+  // `logEnable` switches the engine's default logger (and so this log's
+  // tracing) on or off; `editorCreate` also writes the file in the editor
+  // (the desktop build); `localLog` writes a file at all.
   void SetLogOptions(bool logEnable, bool editorCreate, bool localLog);
   void StartTrace();
   void CloseTrace();
@@ -54,7 +55,8 @@ class LogService {
   // without waiting for the answer; needs the web-request component.
   void UploadLog(const std::string& url, const std::string& data);
 
-  std::ofstream streamWriter;
+  std::mutex mutex_;
+  std::unique_ptr<std::ofstream> streamWriter;
   std::filesystem::path filePath_;
   bool logEnable = true;
   bool isEditorCreate = false;

@@ -36,6 +36,11 @@ class QZDebug {
   static std::string FormatLine(const std::string& message, const std::string& stackTrace);
   // True while gated lines are written.
   static bool ShowAllLog();
+
+  // A stack line "... (at path:line)" with its place turned into a link:
+  // "... (at <a href="path" line="line">path:line</a>)". Other lines come
+  // back unchanged.
+  static std::string GetRealFileName(const std::string& fileName);
 };
 
 }  // namespace QZ

@@ -9,6 +9,7 @@
 #include "framework/base/FrameworkEntry.h"
 #include "runtime/config/QZConfigComponent.h"
 #include "runtime/core/EngineRun.h"
+#include "runtime/log/OwnerOnlyFile.h"
 #include "runtime/util/PathExtension.h"
 
 namespace QZ {
@@ -52,6 +53,19 @@ std::string LocalTimeStamp() {
   return buf;
 }
 
+// The crash report leaves the device: files in the data folder are named
+// relative to it, since its absolute path carries the account's name.
+std::string RelativeToDataFolder(std::string text) {
+  const std::string folder = Engine::Application::persistentDataPath();
+  if (folder.empty()) return text;
+  for (const std::string& prefix : {folder + "/", folder}) {
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) {
+      text.replace(at, prefix.size(), prefix.back() == '/' ? "" : ".");
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 void QZLogHelper::LogMessageReceived() {
@@ -69,12 +83,8 @@ void QZLogHelper::InitFileStream() {
   const std::string folder = PathExtension::Combine({Engine::Application::persistentDataPath(), "Logs"});
   const std::string file = PathExtension::Combine(
       {folder, Engine::Application::productName() + "_Log_" + LocalTimeStamp() + ".txt"});
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  auto writer = std::make_unique<std::ofstream>(file, std::ios::out | std::ios::trunc);
-  if (ec || !*writer) return;  // no log file; the lines still go to the engine's log
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, ec);
+  auto writer = OpenOwnerOnlyFile(file, std::ios::trunc);
+  if (!writer) return;  // no log file; the lines still go to the engine's log
   s.mLocalWriter = std::move(writer);
   s.path = file;
 }
@@ -85,7 +95,7 @@ void QZLogHelper::HandleLog(const std::string& condition, const std::string& sta
   s.inHandler = true;
   if ((type == Engine::LogType::Error || type == Engine::LogType::Exception) && s.forwarder) {
     const char* kind = type == Engine::LogType::Exception ? "Exception" : "Error";
-    const std::string report = std::string(kind) + condition + "\n" + stackTrace;
+    const std::string report = RelativeToDataFolder(std::string(kind) + condition + "\n" + stackTrace);
     try {
       s.forwarder(report);
     } catch (...) {

@@ -1,11 +1,14 @@
 #include "runtime/store/DefaultSettingHelper.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "framework/base/FrameworkException.h"
 #include "framework/base/Log.h"
+#include "runtime/log/LogRedactor.h"
 #include "runtime/util/InvariantNumber.h"
 
 namespace QZ {
@@ -13,6 +16,13 @@ namespace QZ {
 namespace {
 
 void WarnMissing(const std::string& name) { Framework::Log::Warning("Setting '" + name + "' is not exist."); }
+
+// Whether anything (a file, a folder, a dangling link) sits at `path`.
+bool PathTaken(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(path, ec);
+  return !ec && status.type() != std::filesystem::file_type::not_found;
+}
 
 }  // namespace
 
@@ -24,8 +34,18 @@ std::string DefaultSettingHelper::FilePath() const {
 
 bool DefaultSettingHelper::Load() {
   const std::string path = FilePath();
-  const auto bytes = Engine::AtomicFile::Read(path);
-  if (!bytes) return true;  // first run: nothing to load
+  if (!PathTaken(path)) return true;  // first run: nothing to load
+  std::error_code ec;
+  const auto bytes = std::filesystem::is_regular_file(path, ec) ? Engine::AtomicFile::Read(path) : std::nullopt;
+  if (!bytes) {
+    // Something is there but cannot be read (permissions, a folder in its
+    // place): it may hold every saved setting, so nothing overwrites it.
+    Framework::Log::Warning("Load settings failure with exception 'the settings file " + path +
+                            " exists but cannot be read; settings are not saved until it is readable or moved'.");
+    unreadableFile_ = true;
+    return false;
+  }
+  unreadableFile_ = false;
   const auto damage = SettingsFile::Decode(*bytes, m_Settings);
   if (!damage) return true;
 
@@ -40,6 +60,14 @@ bool DefaultSettingHelper::Load() {
 }
 
 bool DefaultSettingHelper::Save() {
+  if (unreadableFile_) {
+    if (PathTaken(FilePath())) {
+      Framework::Log::Warning(
+          "Save settings failure with exception 'the settings file could not be read at load and is kept as it is'.");
+      return false;
+    }
+    unreadableFile_ = false;  // moved away: nothing left to lose
+  }
   if (Engine::AtomicFile::Write(FilePath(), SettingsFile::Encode(m_Settings))) return true;
   Framework::Log::Warning("Save settings failure with exception 'the settings file could not be written'.");
   return false;
@@ -72,7 +100,9 @@ T DefaultSettingHelper::ReadNumber(const std::string& name, T fallback, bool war
   }
   const auto value = InvariantNumber::Parse<T>(*text);
   if (!value) {
-    Framework::Log::Warning("Setting '" + name + "' is not a number: '" + *text + "'.");
+    // The text itself may be personal: only its size and end are shown.
+    Framework::Log::Warning("Setting '" + name + "' is not a number (a text of " + std::to_string(text->size()) +
+                            " bytes, '" + LogRedactor::Mask(*text) + "').");
     return fallback;
   }
   return *value;

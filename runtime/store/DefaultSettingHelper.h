@@ -17,7 +17,10 @@ namespace QZ {
 // file makes Load answer false after its warning, but start-up goes on: the
 // settings start from the previous save (or from what could be read), and
 // the damaged file is kept aside as "GameSetting.dat.corrupt" instead of
-// being overwritten.
+// being overwritten. A file that is there but cannot be read at all
+// (permissions, a folder in its place) is reported the same way and is
+// never overwritten: saves fail until it is moved away (or a later Load
+// reads it).
 class DefaultSettingHelper : public Framework::SettingHelperBase {
  public:
   static constexpr const char* SettingFileName = "GameSetting.dat";
@@ -60,6 +63,7 @@ class DefaultSettingHelper : public Framework::SettingHelperBase {
   T ReadNumber(const std::string& name, T fallback, bool warnMissing) const;
 
   SettingsFile::Table m_Settings;
+  bool unreadableFile_ = false;  // the last Load found a file it could not read
 };
 
 // As DefaultSettingHelper, with records mapped by the JSON mapper.

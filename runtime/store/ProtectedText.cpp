@@ -11,12 +11,16 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "framework/utility/Base64.h"
+#include "runtime/core/EngineRun.h"
 #include "runtime/log/QZDebug.h"
 
 namespace QZ {
@@ -41,6 +45,23 @@ struct Key {
 };
 
 void Fail(const std::string& what) { QZDebug::Error("ProtectedText: " + what); }
+
+// Per run: the held values and the key failure last reported (reported
+// again only when it changes).
+struct RunState {
+  std::map<std::string, std::string, std::less<>> held;
+  int reportedKeyFailure = -1;
+};
+
+RunState& State() {
+  static RunState state;
+  static const bool registered = [] {
+    OnNewEngineRun([] { state = RunState{}; });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
 
 enum class KeyState { Ok, Missing, Unreadable, Damaged };
 
@@ -144,10 +165,15 @@ std::optional<std::string> ProtectedText::Unprotect(std::string_view stored) {
   }
   Key key;
   const fs::path file = KeyPath();
-  if (ReadKey(file, key) != KeyState::Ok) {
-    Fail("the key file " + file.string() + " is missing, damaged or unreadable; protected values read as empty");
+  const KeyState keyState = ReadKey(file, key);
+  if (keyState != KeyState::Ok) {
+    if (std::exchange(State().reportedKeyFailure, static_cast<int>(keyState)) != static_cast<int>(keyState)) {
+      Fail("the key file " + file.string() +
+           " is missing, damaged or unreadable; protected values read as empty and are kept as stored");
+    }
     return std::nullopt;
   }
+  State().reportedKeyFailure = -1;
   const size_t size = data->size() - kNonceBytes - kTagBytes;
   const uint8_t* nonce = data->data();
   const uint8_t* cipher = nonce + kNonceBytes;
@@ -167,6 +193,23 @@ std::optional<std::string> ProtectedText::Unprotect(std::string_view stored) {
     return std::nullopt;
   }
   return plain;
+}
+
+void ProtectedText::Hold(std::string_view memberKey, std::string stored) {
+  State().held.insert_or_assign(std::string(memberKey), std::move(stored));
+}
+
+std::optional<std::string> ProtectedText::HeldValue(std::string_view memberKey) {
+  const auto& held = State().held;
+  const auto it = held.find(memberKey);
+  if (it == held.end()) return std::nullopt;
+  return it->second;
+}
+
+void ProtectedText::ReleaseHeld(std::string_view memberKey) {
+  auto& held = State().held;
+  const auto it = held.find(memberKey);
+  if (it != held.end()) held.erase(it);
 }
 
 }  // namespace QZ

@@ -21,10 +21,17 @@ class ProtectedText {
   static std::optional<std::string> Protect(std::string_view text);
   // The plain text of a stored value. A value without the prefix was saved
   // before protection and is returned as it is. Nothing when the key is
-  // missing or damaged or the text does not decrypt under it.
+  // missing or damaged or the text does not decrypt under it; a missing or
+  // damaged key is reported once per run.
   static std::optional<std::string> Unprotect(std::string_view stored);
 
   static std::filesystem::path KeyPath();
+
+  // Stored values that could not be read back, by their record type and
+  // member, kept for the run so that they can be written back unchanged.
+  static void Hold(std::string_view member, std::string stored);
+  static std::optional<std::string> HeldValue(std::string_view member);
+  static void ReleaseHeld(std::string_view member);
 };
 
 }  // namespace QZ

@@ -8,6 +8,7 @@
 
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
+#include "framework/pool/ReferencePool.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/setting/SettingObject.h"
 #include "runtime/core/Record.h"
@@ -74,12 +75,20 @@ class QZDataDictionary {
     settings->Helper()->WriteObject(mSettingName, view);
   }
 
-  // Empties the dictionary for good (it is unusable afterwards); with
-  // `isRecycle` each record's pool reset hook runs first.
+  // Empties the dictionary for good (it is unusable afterwards). With
+  // `isRecycle` every record goes to the framework's reference pool of its
+  // type (which resets it with Clear), where the next Acquire finds it.
   void CleanAlData(bool isRecycle) {
     if (!mValue) return;
-    if (isRecycle)
-      for (auto& record : *mValue) record.Clear();
+    if (isRecycle) {
+      // All are taken before any goes back, so each lands in a record of its own.
+      std::vector<TValue*> pooled;
+      for (auto& record : *mValue) {
+        pooled.push_back(Framework::ReferencePool::Acquire<TValue>());
+        *pooled.back() = std::move(record);
+      }
+      for (TValue* record : pooled) Framework::ReferencePool::Release(record);
+    }
     mValue.reset();
     mListDic.clear();
   }

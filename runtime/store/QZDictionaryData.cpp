@@ -7,6 +7,7 @@
 #include "framework/base/FrameworkEntry.h"
 #include "framework/setting/SettingComponent.h"
 #include "runtime/core/EngineRun.h"
+#include "runtime/log/LogRedactor.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/InvariantNumber.h"
 
@@ -99,7 +100,8 @@ template <class T>
 T ReadNumber(const std::string& key, const std::string& text, T fallback) {
   const auto parsed = InvariantNumber::Parse<T>(text);
   if (!parsed) {
-    QZDebug::Error("QZDictionaryData: the value of " + key + " is not a number: " + text);
+    QZDebug::Error("QZDictionaryData: the value of " + key + " is not a number (a text of " +
+                   std::to_string(text.size()) + " bytes, '" + LogRedactor::Mask(text) + "')");
     return fallback;
   }
   return *parsed;

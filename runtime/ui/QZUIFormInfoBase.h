@@ -19,6 +19,9 @@ class QZUIFormInfoBase : public QZDataRowBase {
 
  protected:
   QZUIFormInfoBase() = default;
+
+  QZ_RECORD_DERIVED(QZUIFormInfoBase, QZDataRowBase, QZ_FIELD(RootName), QZ_FIELD(ModuleName), QZ_FIELD(AssetName),
+                    QZ_FIELD(UIGroupName), QZ_FIELD(AllowMultiInstance), QZ_FIELD(PauseCoveredUIForm))
 };
 
 }  // namespace QZ

@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "framework/base/FrameworkEntry.h"
+#include "framework/resource/ResourceComponent.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/AssetUtility.h"
 #include "runtime/util/PathExtension.h"
@@ -26,7 +28,10 @@ std::string EnsureFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string FileUtils::ReadWritePath() { return Engine::Application::persistentDataPath(); }
+std::string FileUtils::ReadWritePath() {
+  const auto* resource = Framework::FrameworkEntry::GetComponent<Framework::ResourceComponent>();
+  return resource ? resource->ReadWritePath() : Framework::ResourceComponent::DefaultReadWritePath();
+}
 
 std::string FileUtils::GetCustomPath(const std::string& path) {
   return EnsureFolder(PathExtension::Combine({Engine::Application::persistentDataPath(), path + "/"}));

@@ -14,7 +14,8 @@ class FileUtils {
   // "<read-write>/<path>/", made when missing.
   static std::string GetReadWritePath(const std::string& path);
   static std::string GetFileInReadWritePath(const std::string& fileName);
-  // The read-write folder of the resource system: the data folder.
+  // The resource component's read-write folder ("<data>/res" unless the
+  // component sets another, also before the component exists).
   static std::string ReadWritePath();
 
   // Names of all files under "<content>/../<path>" ("Assets/GameMain/<path>"),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Utf8.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/utility/Base64.h"
 #include "framework/utility/Gzip.h"
@@ -114,10 +115,38 @@ std::optional<std::string> StringUtils::Base64Decode(TextEncoding encodeType, st
   return TextCodec::Decode(encodeType, *bytes).value_or(std::string(input));
 }
 
+namespace {
+
+// The zero of every run of Unicode decimal digits (general category Nd); each
+// run holds the digits 0 to 9 in order.
+constexpr char32_t kDigitZeros[] = {
+    0x30,    0x660,   0x6F0,   0x7C0,   0x966,   0x9E6,   0xA66,   0xAE6,   0xB66,   0xBE6,   0xC66,
+    0xCE6,   0xD66,   0xDE6,   0xE50,   0xED0,   0xF20,   0x1040,  0x1090,  0x17E0,  0x1810,  0x1946,
+    0x19D0,  0x1A80,  0x1A90,  0x1B50,  0x1BB0,  0x1C40,  0x1C50,  0xA620,  0xA8D0,  0xA900,  0xA9D0,
+    0xA9F0,  0xAA50,  0xABF0,  0xFF10,  0x104A0, 0x10D30, 0x11066, 0x110F0, 0x11136, 0x111D0, 0x112F0,
+    0x11450, 0x114D0, 0x11650, 0x116C0, 0x11730, 0x118E0, 0x11950, 0x11C50, 0x11D50, 0x11DA0, 0x16A60,
+    0x16AC0, 0x16B50, 0x1D7CE, 0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0,
+};
+
+// The value 0 to 9 of a decimal digit of any script; -1 for anything else.
+int DigitValue(char32_t c) {
+  for (char32_t zero : kDigitZeros)
+    if (c >= zero && c < zero + 10) return static_cast<int>(c - zero);
+  return -1;
+}
+
+}  // namespace
+
 int StringUtils::GetNumbers(std::string_view eName) {
   std::string kept;
-  for (char c : eName)
-    if ((c >= '0' && c <= '9') || c == '-') kept += c;
+  for (const Engine::CodePoint& c : Engine::DecodeUtf8(eName)) {
+    const int digit = DigitValue(c.value);
+    if (digit >= 0) {
+      kept += static_cast<char>('0' + digit);
+    } else if (c.value == U'-') {
+      kept += '-';
+    }
+  }
   return Framework::NumberParse::ParseInt(kept).value_or(0);
 }
 

@@ -65,8 +65,9 @@ class StringUtils {
   static std::string CompressString(std::string_view str);
   static std::optional<std::string> DecompressString(std::string_view str);
 
-  // The characters of `eName` that are ASCII digits or "-", read as int32
-  // (0 when they do not make a number).
+  // The characters of `eName` that are decimal digits of any script (each
+  // read as its value) or "-", read as int32 (0 when they do not make a
+  // number).
   static int GetNumbers(std::string_view eName);
 
   // Time left in the current UTC+8 day (type 1), week (2) or month (3).

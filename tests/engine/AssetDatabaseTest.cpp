@@ -25,7 +25,7 @@ TEST_F(AssetDatabaseTest, AssetPathsMapOntoTheResourceRootAndNeverLeaveIt) {
   const Case cases[] = {
       {"Assets/GameMain/QResources/UI/Forms/HomeForm.prefab.json", root + "/UI/Forms/HomeForm.prefab.json"},
       {"UI/Forms/HomeForm.prefab.json", root + "/UI/Forms/HomeForm.prefab.json"},
-      {"Assets/GameMain/Configs/QZConfig.json", root + "/Configs/QZConfig.json"},
+      {"Assets/GameMain/Configs/QZConfig.txt", root + "/Configs/QZConfig.txt"},
       {"Assets/GameMain/QResources/../../secret.txt", ""},
       {"UI/../../outside.txt", ""},
       {"/etc/passwd", ""},

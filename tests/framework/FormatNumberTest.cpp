@@ -52,7 +52,7 @@ TEST(FormatNumber, StandardIntegerForms) {
   });
 }
 
-TEST(FormatNumber, FixedFormsRoundHalfAwayFromZeroOnShortestDigits) {
+TEST(FormatNumber, FixedFormsRoundHalfAwayFromZeroOnFifteenDigits) {
   ExpectTable({
       {"en-US", "N0", 1234.5, "1,235"},
       {"en-US", "N0", 1234.4, "1,234"},
@@ -114,9 +114,8 @@ TEST(FormatNumber, CustomForms) {
   });
 }
 
-// The default text of float and double: the shortest text that reads back as
-// the same value, in the exponent form from 1E+15 (float: 1E+07 digits) and
-// below 1E-04.
+// The default text of float and double: 15 (float: 7) significant digits,
+// in the exponent form from 1E+15 (float: 1E+07) and below 1E-04.
 TEST(FormatNumber, GeneralTextOfFloatingValues) {
   ExpectTable({
       {"", "", 0.1, "0.1"},
@@ -124,25 +123,25 @@ TEST(FormatNumber, GeneralTextOfFloatingValues) {
       {"", "", -60.0, "-60"},
       {"", "", 0.0, "0"},
       {"", "", -0.0, "0"},
-      {"", "", 0.1 + 0.2, "0.30000000000000004"},
+      {"", "", 0.1 + 0.2, "0.3"},
       {"", "", 1e21, "1E+21"},
       {"", "", 1e15, "1E+15"},
       {"", "", 1e14, "100000000000000"},
-      {"", "", 123456789012345.6, "123456789012345.6"},
+      {"", "", 123456789012345.6, "123456789012346"},
       {"", "", 1e-5, "1E-05"},
       {"", "", 0.0001, "0.0001"},
-      {"", "", 1.7976931348623157e308, "1.7976931348623157E+308"},
+      {"", "", 1.7976931348623157e308, "1.79769313486232E+308"},
       {"", "R", 0.1, "0.1"},
       {"", "G3", 1234.5, "1.23E+03"},
       {"", "g3", 0.00001234, "1.23e-05"},
       {"", "", 0.1f, "0.1"},
       {"", "", 0.7f, "0.7"},
-      {"", "", 1.0f / 3.0f, "0.33333334"},
+      {"", "", 1.0f / 3.0f, "0.3333333"},
       {"", "", 100000000.0f, "1E+08"},
-      {"", "", 16777216.0f, "16777216"},
+      {"", "", 16777216.0f, "1.677722E+07"},
       {"", "", 1234567.0f, "1234567"},
       {"", "", 1e-5f, "1E-05"},
-      {"", "", 3.4028235e38f, "3.4028235E+38"},
+      {"", "", 3.4028235e38f, "3.402823E+38"},
       {"", "", std::nan(""), "NaN"},
       {"", "", std::numeric_limits<double>::infinity(), "Infinity"},
       {"", "F2", -std::numeric_limits<float>::infinity(), "-Infinity"},
@@ -150,6 +149,56 @@ TEST(FormatNumber, GeneralTextOfFloatingValues) {
       {"id-ID", "", 1.5, "1,5"},
       {"id-ID", "", 1e-5, "1E-05"},
   });
+}
+
+// Every form but R takes its digits from one rounding of the binary value to
+// 15 (float: 7) significant digits and then rounds half away from zero, so G,
+// E and the default text agree with F, N and the custom forms, and a float is
+// never rounded twice. G above 15 (float: 7) digits and E above 14 (float: 6)
+// start from 17 (float: 9) digits; R keeps the shortest round-trip digits.
+TEST(FormatNumber, FloatingFormsStartFromOneRoundingOfTheBinaryValue) {
+  ExpectTable({
+      {"", "G2", 0.125, "0.13"},
+      {"", "F2", 0.125, "0.13"},
+      {"", "E0", 2.5, "3E+000"},
+      {"", "F0", 2.5, "3"},
+      {"", "G1", 2.5, "3"},
+      {"", "", 0.1 + 0.2, "0.3"},
+      {"", "F17", 0.1 + 0.2, "0.30000000000000000"},
+      {"", "0.0################", 0.1 + 0.2, "0.3"},
+      {"", "R", 0.1 + 0.2, "0.30000000000000004"},
+      {"", "G17", 0.1, "0.10000000000000001"},
+      {"", "E16", 0.1, "1.0000000000000001E-001"},
+      {"", "E14", 0.1, "1.00000000000000E-001"},
+      {"en-US", "N2", 12345.675f, "12,345.67"},
+      {"", "F2", 12345.675f, "12345.67"},
+      {"", "G7", 12345.675f, "12345.67"},
+      {"", "##.#", std::numeric_limits<float>::max(), "340282300000000000000000000000000000000"},
+      {"", "R", 1.0f / 3.0f, "0.33333334"},
+      {"", "G9", 1.0f / 3.0f, "0.333333343"},
+      {"", "E7", 1.0f / 3.0f, "3.3333334E-001"},
+      {"", "P1", 0.1f, "10.0 %"},
+  });
+}
+
+// A letter followed by digits only is a standard form whatever the digits
+// (a 9 among them included), up to a count of 999.
+TEST(FormatNumber, PrecisionDigitsOfStandardForms) {
+  ExpectTable({
+      {"", "F9", 1.0 / 3.0, "0.333333333"},
+      {"", "D9", 5, "000000005"},
+      {"en-US", "N19", 1, "1.0000000000000000000"},
+      {"", "X9", 255, "0000000FF"},
+      {"", "G0", 12345, "12345"},
+      {"", "G0", -7, "-7"},
+      {"", "G0", 1.5, "1.5"},
+  });
+  const CultureInfo& invariant = CultureInfo::Invariant();
+  EXPECT_EQ(TextFormat::ToString(1, "D999", invariant), std::string(998, '0') + "1");
+  EXPECT_EQ(TextFormat::ToString(1.5, "F999", invariant), "1.5" + std::string(998, '0'));
+  for (const char* format : {"D1000", "F1000", "N1000"}) {
+    EXPECT_THROW(TextFormat::ToString(1, format, invariant), Framework::FormatException) << format;
+  }
 }
 
 TEST(FormatNumber, CultureSeparatorsAndPercentPatterns) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <optional>
 #include <map>
@@ -13,6 +15,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/template/TemplateAsset.h"
 #include "framework/base/FrameworkEntry.h"
+#include "framework/base/FrameworkException.h"
 #include "framework/download/DownloadComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
@@ -371,6 +374,84 @@ TEST_F(ResourceUpdateTest, VersionListThatDoesNotMatchItsDigestIsRefused) {
   }
   ASSERT_EQ(UpdateList(good), "");
   EXPECT_EQ(resource->CheckVersionList(kVersion), CheckVersionListResult::Updated);
+}
+
+TEST_F(ResourceUpdateTest, RetryCountBelowOneIsRefused) {
+  for (int count : {0, -1}) EXPECT_THROW(resource->SetUpdateRetryCount(count), FrameworkException) << count;
+  resource->SetUpdateRetryCount(1);
+  EXPECT_EQ(resource->UpdateRetryCount(), 1);
+}
+
+// A prefix that ends in "/" joins without a second one; a stored list is
+// current only for the server's very version, a newer one included; a
+// group the list does not name completes on the next update, not at once.
+TEST_F(ResourceUpdateTest, PrefixStoredVersionAndEmptyGroup) {
+  resource->SetUpdatePrefixUri(server.Url("/res/1_0_3_12/Windows64/"));
+  ASSERT_EQ(UpdateList(PublishList(Publish({{"Texts/A.txt", {"Base"}, "a"}}))), "");
+  EXPECT_EQ(Hits("VersionList.json.gz"), 1);
+  for (const int server : {kVersion - 1, kVersion + 1, 0}) {
+    EXPECT_EQ(resource->CheckVersionList(server), CheckVersionListResult::NeedUpdate) << server;
+  }
+  EXPECT_EQ(resource->CheckVersionList(kVersion), CheckVersionListResult::Updated);
+
+  CheckResources();
+  std::optional<bool> result;
+  resource->UpdateResources("Nothing", [&](const ResourceGroup&, bool ok) { result = ok; });
+  EXPECT_FALSE(result.has_value());
+  Step();
+  EXPECT_EQ(result, true);
+  EXPECT_EQ(UpdateGroup("Base"), true);
+  EXPECT_EQ(Hits("Texts/A.txt.gz"), 1);
+}
+
+// Names the next list drops leave the record of downloaded resources; only
+// files that were there count as removed.
+TEST_F(ResourceUpdateTest, DroppedNamesLeaveTheRecordAndOnlyPresentFilesCount) {
+  const VersionList list = Publish({{"Texts/A.txt", {"Base"}, "a"}, {"Texts/B.txt", {"Base"}, "b"},
+                                    {"Texts/C.txt", {"Base"}, "c"}});
+  ASSERT_EQ(UpdateList(PublishList(list)), "");
+  CheckResources();
+  ASSERT_EQ(UpdateGroup("Base"), true);
+  fs::remove(ReadWrite() / "Texts/B.txt");  // gone already
+
+  VersionList next = list;
+  next.InternalResourceVersion = kVersion + 1;
+  next.Resources.erase(next.Resources.begin(), next.Resources.begin() + 2);
+  ASSERT_EQ(UpdateList(PublishList(next)), "");
+  const Check check = CheckResources();
+  EXPECT_EQ(check.removed, 1);
+  EXPECT_FALSE(fs::exists(ReadWrite() / "Texts/A.txt"));
+  EXPECT_TRUE(fs::exists(ReadWrite() / "Texts/C.txt"));
+  const std::string record = Testing::ReadTextFile((ReadWrite() / ".resource/ReadWriteList.json").string());
+  EXPECT_EQ(record.find("Texts/A.txt"), std::string::npos) << record;
+  EXPECT_EQ(record.find("Texts/B.txt"), std::string::npos) << record;
+  EXPECT_NE(record.find("Texts/C.txt"), std::string::npos) << record;
+}
+
+// The download speed of a one-second window counts every downloaded byte once.
+TEST_F(ResourceUpdateTest, DownloadSpeedCountsEachByteOnce) {
+  std::string noise(6'000'000, '\0');
+  uint32_t x = 12345;
+  for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  const VersionList list = Publish({{"Texts/Noise.txt", {"Base"}, noise}});
+  ASSERT_EQ(UpdateList(PublishList(list)), "");
+  CheckResources();
+  Step(1, 1.0);  // a fresh window
+
+  std::optional<bool> result;
+  resource->UpdateResources("Base", [&](const ResourceGroup&, bool ok) { result = ok; });
+  // Short frames, so that the download ends inside the window; large enough
+  // to arrive over several frames.
+  constexpr double kStep = 0.0005;
+  int frames = 0;
+  for (; !result && frames < 1900; ++frames) {
+    Step(1, kStep);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(result, true);
+  Step(1, 1.0 - frames * kStep);  // closes the window at one second
+  const double zipLength = static_cast<double>(list.Resources[0].ZipLength);
+  EXPECT_NEAR(resource->CurrentSpeed(), zipLength, zipLength * 0.01);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +15,8 @@
 #include "framework/datatable/LoadDataTableSuccessEventArgs.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "game/startup/DataTableManager.h"
+#include "runtime/config/GameEntryBase.h"
 #include "game/startup/DataTableExtension.h"
 #include "game/startup/tables/QZDataTableTypes.h"
 #include "game/startup/tables/TableCompiler.h"
@@ -90,9 +94,9 @@ TEST_F(TableLoadTest, LoadsByNameFromTextOrBinaryByTheAssetPath) {
   Step(3);
 
   ASSERT_EQ(answers.size(), 3u);
-  EXPECT_EQ(answers[0], "ok QZ::Main::QZStageInfo StageInfo");
-  EXPECT_EQ(answers[1], "ok QZ::Main::QZStageInfo.Binary StageInfo_Binary");
-  EXPECT_TRUE(answers[2].starts_with("fail QZ::Main::QZStageInfo.Capitals")) << answers[2];
+  EXPECT_EQ(answers[0], "ok QZ.Main.QZStageInfo StageInfo");
+  EXPECT_EQ(answers[1], "ok QZ.Main.QZStageInfo.Binary StageInfo_Binary");
+  EXPECT_TRUE(answers[2].starts_with("fail QZ.Main.QZStageInfo.Capitals")) << answers[2];
   for (const std::string name : {"", "Binary"}) {
     const auto* table = tables->GetDataTable<QZStageInfo>(name);
     ASSERT_NE(table, nullptr);
@@ -148,10 +152,10 @@ TEST_F(TableLoadTest, TablesTheirReadersCannotUseFail) {
   Step(3);
 
   ASSERT_EQ(answers.size(), 4u);
-  EXPECT_EQ(answers[0].find("fail QZ::Main::QZTurntableInfo"), 0u) << answers[0];
+  EXPECT_EQ(answers[0].find("fail QZ.Main.QZTurntableInfo"), 0u) << answers[0];
   EXPECT_NE(answers[0].find("has 79 rows, its readers need at least 80"), std::string::npos) << answers[0];
   EXPECT_NE(answers[1].find("the rates of rows 8 to 15 add up to 0.9"), std::string::npos) << answers[1];
-  EXPECT_EQ(answers[2], "ok QZ::Main::QZLocalAssetInfo LocalAssetInfo");
+  EXPECT_EQ(answers[2], "ok QZ.Main.QZLocalAssetInfo LocalAssetInfo");
   EXPECT_NE(answers[3].find("LocalAssetInfo row 1: ExchangeRate has 2 elements, LocalStrategyInfo names position 2"),
             std::string::npos)
       << answers[3];
@@ -168,6 +172,34 @@ TEST_F(TableLoadTest, TheCompilerRefusesATableThatDoesNotParse) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(*error, "SoundInfo line 3: column 7 (Loop): '1' is not True or False");
   EXPECT_TRUE(bytes.empty());
+}
+
+// The raw-text loader fetches each named table's text file and polls every
+// 0.1 s until all have arrived; a text that fails keeps the poll going.
+TEST_F(TableLoadTest, TextLoaderKeepsEachTableTextAndPollsUntilAllArrived) {
+  QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::GetComponent<Framework::ResourceComponent>());
+  Write("Txt/LevelInfo.txt", "#level\n\t1\n");
+  Write("Txt/HeadInfo.txt", "#head\n\t2\n");
+  auto& manager = DataTableManager::Instance();
+  manager.InitDataTable("LevelInfo|HeadInfo");
+  EXPECT_EQ(manager.m_LoadedFlag, (std::map<std::string, bool>{{"HeadInfo", false}, {"LevelInfo", false}}));
+  EXPECT_FALSE(manager.timer.isDone());
+  Step(2);
+  ASSERT_TRUE(manager.m_DataTables["LevelInfo"]);
+  EXPECT_EQ(manager.m_DataTables["LevelInfo"]->text(), "#level\n\t1\n");
+  EXPECT_EQ(manager.m_DataTables["HeadInfo"]->text(), "#head\n\t2\n");
+  EXPECT_FALSE(manager.timer.isDone()) << "stopped only by a tick of the poll";
+  RunFor(0.15);
+  EXPECT_TRUE(manager.timer.isCancelled());
+
+  // A missing text: logged, its flag stays false and the poll goes on; the
+  // texts loaded before are kept.
+  manager.InitDataTable("LevelInfo|Missing");
+  RunFor(1.0);
+  EXPECT_TRUE(logs->Contains("DataTables/Txt/Missing.txt"));
+  EXPECT_FALSE(manager.m_LoadedFlag.at("Missing"));
+  EXPECT_FALSE(manager.timer.isDone());
+  EXPECT_TRUE(manager.m_DataTables.count("HeadInfo"));
 }
 
 }  // namespace

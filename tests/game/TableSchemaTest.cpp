@@ -10,6 +10,8 @@
 #include "game/startup/QZDataTableNameList.h"
 #include "game/startup/tables/QZDataTableTypes.h"
 #include "game/startup/tables/TableCompiler.h"
+#include "runtime/core/JsonMapper.h"
+#include "runtime/core/RecordSerializer.h"
 #include "support/EngineTest.h"
 #include "TableTestSupport.h"
 
@@ -141,6 +143,27 @@ TEST_F(TableSchemaTest, UIFormRootNameStaysEmptyInBothForms) {
     EXPECT_EQ(row->UIGroupName, "Second");
     EXPECT_TRUE(row->PauseCoveredUIForm);
   }
+}
+
+// A row's record members come from its columns: the record serializer writes
+// its fields, the JSON mapper its id and error code first; the form rows
+// write the members of their own base, the root name included.
+TEST_F(TableSchemaTest, RowsWriteTheirColumnsThroughBothMappings) {
+  QZSoundInfo sound;
+  ASSERT_TRUE(sound.ParseDataRow(std::string_view("\t2\tany note\tbutton\t0.7\t2\t0\tFalse"), {}));
+  const std::string fields = R"("AssetName":"button","Volume":0.7,"Type":2,"Priority":0,"Loop":false)";
+  EXPECT_EQ(QZ::RecordSerializer::ToJson(sound), "{" + fields + "}");
+  EXPECT_EQ(QZ::JsonMapper::ToJson(sound), R"({"Id":2,"ErrorCode":0,)" + fields + "}");
+  const auto back = QZ::RecordSerializer::FromJson<QZSoundInfo>(QZ::RecordSerializer::ToJson(sound));
+  EXPECT_EQ(back.AssetName, "button");
+  EXPECT_EQ(back.Type, 2);
+
+  QZUIFormInfo form;
+  ASSERT_TRUE(form.ParseDataRow(std::string_view("\t10001\tnote\tMain\tMainForm\tSecond\tfalse\ttrue"), {}));
+  EXPECT_EQ(QZ::RecordSerializer::ToJson(form),
+            R"({"RootName":"","ModuleName":"Main","AssetName":"MainForm","UIGroupName":"Second",)"
+            R"("AllowMultiInstance":false,"PauseCoveredUIForm":true})");
+  EXPECT_EQ(QZ::JsonMapper::ToJson(form).substr(0, 26), R"({"Id":10001,"ErrorCode":0,)");
 }
 
 }  // namespace

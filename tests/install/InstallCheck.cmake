@@ -13,7 +13,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${result})")
 endif()
-foreach(file bin/ludo share/ludo/Configs/QZConfig.json share/ludo/DataTables/Txt/StageInfo.txt
+foreach(file bin/ludo share/ludo/Configs/QZConfig.txt share/ludo/DataTables/Txt/StageInfo.txt
              share/ludo/DataTables/Bytes/StageInfo.bytes share/ludo/Entity/Map/Map.prefab.json)
   if(NOT EXISTS "${prefix}/${file}")
     message(FATAL_ERROR "the install has no ${file}")

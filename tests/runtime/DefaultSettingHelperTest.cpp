@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/platform/AtomicFile.h"
 #include "framework/base/FrameworkException.h"
@@ -55,6 +57,91 @@ TEST_F(DefaultSettingHelperTest, LongTextsUseMultiByteLengths) {
   QZ::SettingsFile::Table back;
   EXPECT_FALSE(QZ::SettingsFile::Decode(bytes, back).has_value());
   EXPECT_EQ(back, table);
+}
+
+// Lengths and counts of 128 and 16,384 are the first to take two and three
+// bytes; a count in five bytes is still read, and a fifth byte that carries
+// bits past 32 or asks for a sixth is damage.
+TEST_F(DefaultSettingHelperTest, SevenBitLengthsAtTheirByteBoundaries) {
+  for (const size_t size : {size_t{127}, size_t{128}, size_t{16383}, size_t{16384}}) {
+    const std::string text(size, 'x');
+    const QZ::SettingsFile::Table table{{text, text}};
+    const std::string bytes = QZ::SettingsFile::Encode(table);
+    const size_t lengthBytes = size < 128 ? 1 : size < 16384 ? 2 : 3;
+    EXPECT_EQ(bytes.size(), 5 + 2 * (lengthBytes + size)) << size;
+    if (size == 128) {
+      EXPECT_EQ(bytes.substr(5, 2), "\x80\x01");
+    }
+    if (size == 16384) {
+      EXPECT_EQ(bytes.substr(5, 3), "\x80\x80\x01");
+    }
+    QZ::SettingsFile::Table back;
+    EXPECT_FALSE(QZ::SettingsFile::Decode(bytes, back).has_value()) << size;
+    EXPECT_EQ(back, table) << size;
+  }
+  QZ::SettingsFile::Table many;
+  for (int i = 0; i < 128; ++i) many[std::to_string(1000 + i)] = "v";
+  const std::string bytes = QZ::SettingsFile::Encode(many);
+  EXPECT_EQ(bytes.substr(4, 2), "\x80\x01");
+  QZ::SettingsFile::Table back;
+  EXPECT_FALSE(QZ::SettingsFile::Decode(bytes, back).has_value());
+  EXPECT_EQ(back.size(), 128u);
+
+  struct Case {
+    std::string afterHeader;
+    bool damaged;
+  };
+  const std::vector<Case> counts{
+      {std::string("\x80\x80\x80\x80\x00", 5), false},  // zero in five bytes
+      {"\x80\x80\x80\x80\x10", true},                    // bits past 32
+      {"\x80\x80\x80\x80\x80\x00", true},               // a sixth byte
+      {"\xFF\xFF\xFF\xFF\x0F", true},                    // -1: a negative count
+      {"\x80", true},                                      // cut off
+  };
+  for (const Case& c : counts) {
+    QZ::SettingsFile::Table table;
+    EXPECT_EQ(QZ::SettingsFile::Decode(std::string("GFS\0", 4) + c.afterHeader, table).has_value(), c.damaged);
+    EXPECT_TRUE(table.empty());
+  }
+  QZ::SettingsFile::Table table;
+  EXPECT_TRUE(QZ::SettingsFile::Decode(std::string("GFS\x01\x00", 5), table).has_value()) << "version 1";
+}
+
+// A first run is a success; a file with a negative count is damage: kept
+// aside, and the previous save is used instead of an empty table.
+TEST_F(DefaultSettingHelperTest, FirstRunLoadsAndANegativeCountIsDamage) {
+  QZ::DefaultSettingHelper first;
+  EXPECT_TRUE(first.Load());
+  EXPECT_FALSE(logs->Contains("Load settings failure"));
+  first.SetString("a", "kept");
+  ASSERT_TRUE(first.Save());
+  ASSERT_TRUE(first.Save());  // the backup holds "kept" too
+  WriteBytes(first.FilePath(), std::string("GFS\0\xFF\xFF\xFF\xFF\x0F", 9));
+
+  QZ::DefaultSettingHelper reader;
+  EXPECT_FALSE(reader.Load());
+  EXPECT_TRUE(logs->Contains("Load settings failure with exception"));
+  EXPECT_EQ(reader.GetString("a", ""), "kept");
+  EXPECT_TRUE(std::filesystem::exists(first.FilePath() + ".corrupt"));
+}
+
+// A settings file that is there but cannot be read is not a first run: the
+// failure is reported and nothing is saved over it until it is moved away.
+TEST_F(DefaultSettingHelperTest, UnreadableFileIsNeverOverwritten) {
+  QZ::DefaultSettingHelper helper;
+  const std::string path = helper.FilePath();
+  std::filesystem::create_directories(path + "/inside");  // a folder in the file's place
+  EXPECT_FALSE(helper.Load());
+  EXPECT_TRUE(logs->Contains("cannot be read"));
+  helper.SetString("a", "new");
+  EXPECT_FALSE(helper.Save());
+  EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
+
+  std::filesystem::rename(path, path + ".moved");
+  EXPECT_TRUE(helper.Save());
+  QZ::DefaultSettingHelper next;
+  EXPECT_TRUE(next.Load());
+  EXPECT_EQ(next.GetString("a", ""), "new");
 }
 
 TEST_F(DefaultSettingHelperTest, TruncatedFileKeepsWhatWasReadAndIsKeptAside) {
@@ -142,6 +229,15 @@ TEST_F(DefaultSettingHelperTest, PreferencesBackendCannotCountOrList) {
   EXPECT_EQ(helper.GetObject<Profile>("none").mName, "fresh");
   EXPECT_FALSE(helper.RemoveSetting("none"));
   EXPECT_TRUE(helper.RemoveSetting("b"));
+}
+
+// A stored text that is not a number is not echoed in the warning.
+TEST_F(DefaultSettingHelperTest, UnreadableNumberIsNotEchoed) {
+  QZ::DefaultSettingHelper helper;
+  helper.SetString("Level", "6222021001123456xy");
+  EXPECT_EQ(helper.GetInt("Level", 3), 3);
+  EXPECT_TRUE(logs->Contains("Setting 'Level' is not a number (a text of 18 bytes, '***xy')"));
+  EXPECT_FALSE(logs->Contains("6222021001123456"));
 }
 
 }  // namespace

@@ -126,6 +126,15 @@ TEST_F(EntityTest, BindValueNotifiesOnChangeOnlyAndShowsNewBindingsAtOnce) {
   EXPECT_EQ(text->text(), "6");
   EXPECT_EQ(calls, 3) << "every binding and every change notifies all handlers";
 
+  // Binding a bound handler again notifies again, and it stays bound once.
+  const int bound = value.BindingCount();
+  value.Bind(handler);
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(value.BindingCount(), bound);
+  value.SetValue(8);
+  EXPECT_EQ(calls, 5);
+  value.SetValue(6);
+
   auto* slider = Engine::GameObject::CreateUI("Slider")->AddComponent<Engine::Slider>();
   const int before = value.BindingCount();
   QZ::UIBindExtension::BindValue(slider, value);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
 #include "runtime/log/LogService.h"
+#include "runtime/log/OwnerOnlyFile.h"
 #include "RuntimeTest.h"
 
 namespace {
@@ -63,6 +67,49 @@ TEST_F(LogServiceTest, EveryLineGoesToTheFileButEachStackIsReportedOnce) {
 
   Service().CloseTrace();
   EXPECT_EQ(QZ::LogService::CompressString("hi"), "aGk=");
+}
+
+mode_t Mode(const std::filesystem::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 0777;
+}
+
+// Switching the log off switches the engine's default logger off: nothing
+// reaches the log stream until it is on again.
+TEST_F(LogServiceTest, LogOptionsSwitchTheEngineLogger) {
+  Service().SetLogOptions(false, true, true);
+  EXPECT_FALSE(Engine::Debug::logEnabled());
+  logs->Clear();
+  Engine::Debug::LogError("unseen");
+  EXPECT_EQ(logs->Count(Engine::LogType::Error), 0);
+  Service().SetLogOptions(true, true, true);
+  Engine::Debug::LogError("seen");
+  EXPECT_EQ(logs->Count(Engine::LogType::Error, "seen"), 1);
+}
+
+// The log folder and file are the owner's alone from before the first line;
+// a file that was there with a wider mode is narrowed and keeps its lines.
+TEST_F(LogServiceTest, LogFilesAreOwnerOnlyBeforeTheyOpen) {
+  Service().SetLogOptions(true, true, true);
+  Service().StartTrace();
+  ASSERT_FALSE(Service().LogFilePath().empty());
+  EXPECT_EQ(Mode(Service().LogFilePath()), 0600u);
+  EXPECT_EQ(Mode(Service().LogFilePath().parent_path()), 0700u);
+
+  const std::filesystem::path old = dataDir->path() / "Other" / "old.txt";
+  std::filesystem::create_directories(old.parent_path());
+  std::ofstream(old) << "kept\n";
+  std::filesystem::permissions(old, std::filesystem::perms::all);
+  const auto stream = QZ::OpenOwnerOnlyFile(old, std::ios::app);
+  ASSERT_NE(stream, nullptr);
+  *stream << "more\n";
+  stream->flush();
+  EXPECT_EQ(Mode(old), 0600u);
+  std::ifstream in(old);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "kept\nmore\n");
 }
 
 }  // namespace

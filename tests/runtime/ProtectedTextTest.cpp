@@ -8,6 +8,8 @@
 
 #include "RuntimeTest.h"
 #include "engine/platform/AtomicFile.h"
+#include "runtime/core/Record.h"
+#include "runtime/core/RecordSerializer.h"
 #include "runtime/store/ProtectedText.h"
 
 namespace {
@@ -15,6 +17,18 @@ namespace {
 using QZ::ProtectedText;
 
 const std::string kAccount = "6222 0210 0112 3456";
+
+struct Payee {
+  std::string mPayeeAccount;
+  std::string mPayeeName;
+  int mLevel = 0;
+  QZ_RECORD(Payee, QZ_PROTECTED_FIELD(mPayeeAccount), QZ_PROTECTED_FIELD(mPayeeName), QZ_FIELD(mLevel))
+};
+
+struct OtherPayee {
+  std::string mPayeeAccount;
+  QZ_RECORD(OtherPayee, QZ_PROTECTED_FIELD(mPayeeAccount))
+};
 
 class ProtectedTextTest : public Testing::RuntimeTest {
  protected:
@@ -99,6 +113,39 @@ TEST_F(ProtectedTextTest, DamagedKeyIsKeptAsideAndANewOneProtects) {
   EXPECT_EQ(ProtectedText::Unprotect(*stored), kAccount);
   EXPECT_EQ(Engine::AtomicFile::Read(ProtectedText::KeyPath().string() + ".damaged"), "damaged");
   EXPECT_EQ(Mode(ProtectedText::KeyPath()), 0600u);
+  ExpectErrorNamingNoValue();
+}
+
+// Without the key the protected members read as empty, and saving the
+// record (as start-up does) writes the stored values back untouched, so
+// they are there again once the key returns; a value the player enters
+// replaces its held one. The missing key is reported once.
+TEST_F(ProtectedTextTest, ValuesThatCannotBeReadAreWrittenBackUntouched) {
+  Payee payee;
+  payee.mPayeeAccount = kAccount;
+  payee.mPayeeName = "Ana";
+  const std::string saved = QZ::RecordSerializer::ToJson(payee);
+  const std::string key = *Engine::AtomicFile::Read(ProtectedText::KeyPath());
+  std::filesystem::remove(ProtectedText::KeyPath());
+
+  Payee read = QZ::RecordSerializer::FromJson<Payee>(saved);
+  EXPECT_EQ(read.mPayeeAccount, "");
+  EXPECT_EQ(read.mPayeeName, "");
+  read.mLevel = 2;
+  EXPECT_EQ(QZ::RecordSerializer::ToJson(read), saved.substr(0, saved.rfind(':') + 1) + "2}");
+  QZ::RecordSerializer::FromJson<Payee>(saved);
+  EXPECT_EQ(logs->Count(Engine::LogType::Error, "key file"), 1);
+  // Held values belong to their own record type.
+  EXPECT_EQ(QZ::RecordSerializer::ToJson(OtherPayee{}), R"({"mPayeeAccount":""})");
+
+  read.mPayeeName = "Budi";
+  const std::string changed = QZ::RecordSerializer::ToJson(read);
+  EXPECT_EQ(changed.find("Budi"), std::string::npos);
+  EXPECT_NE(changed.find(R"("mPayeeName":"enc1:)"), std::string::npos);
+
+  // The key is back: the untouched account reads again.
+  WriteKeyFile(key);
+  EXPECT_EQ(QZ::RecordSerializer::FromJson<Payee>(saved).mPayeeAccount, kAccount);
   ExpectErrorNamingNoValue();
 }
 

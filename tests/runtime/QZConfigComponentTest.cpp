@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
+#include "engine/assets/Font.h"
+#include "engine/assets/Sprite.h"
 #include "engine/platform/Application.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/base/FrameworkException.h"
@@ -69,6 +73,35 @@ TEST_F(QZConfigComponentTest, RegistryInitKeepsTheConfigurationAndShutdownClears
 
   Engine::Loop::Start(clock);
   EXPECT_EQ(QZ::GameEntryBase::QZConfig(), nullptr);  // a new run clears the registry
+}
+
+// The sprite and font entries give the assets they name, from a content
+// folder of their own: the configuration asset sits where GetConfigAsset says.
+TEST_F(QZConfigComponentTest, ConfigurationAssetAndAssetEntriesComeFromTheContentFolder) {
+  const std::filesystem::path root = dataDir->path() / "content";
+  std::filesystem::create_directories(root / "Configs");
+  std::filesystem::create_directories(root / "Fonts");
+  std::filesystem::create_directories(root / "Atlas");
+  std::ofstream(root / "Fonts" / "Main.ttf") << "font";
+  std::ofstream(root / "Atlas" / "Icons.atlas.json")
+      << R"({"name":"Icons","pixelsPerUnit":100.0,"pages":[{"file":"Icons.png","width":64,"height":64}],)"
+      << R"("sprites":[{"name":"Star","page":0,"rect":[0.0,0.0,32.0,32.0],"pivot":[0.5,0.5]}]})";
+  std::ofstream(root / "Configs" / "QZConfig.txt")
+      << R"({"ChannelName":"own","mCustomDic":{"Icon":{"m_Name":"Icon","m_Type":2,"mSpriteValue":"Icons/Star"},)"
+      << R"("Font":{"m_Name":"Font","m_Type":1,"mFontValue":"Main"},"None":{"m_Name":"None","m_Type":2}}})";
+  Engine::Application::SetContentPath(root.string());
+
+  auto* config = Framework::FrameworkEntry::AddComponent<QZ::QZConfigComponent>();
+  ASSERT_TRUE(config->LoadDefaultAsset());
+  EXPECT_EQ(config->ChannelName, "own");
+  const Engine::Sprite* sprite = config->CustomSprite("Icon");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->name(), "Star");
+  const Engine::Font* font = config->CustomFont("Font");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->familyName(), "Main");
+  EXPECT_EQ(config->CustomSprite("None"), nullptr);
+  EXPECT_THROW(config->CustomFont("absent"), Framework::FrameworkException);
 }
 
 }  // namespace

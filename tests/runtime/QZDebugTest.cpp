@@ -83,8 +83,8 @@ TEST_F(QZDebugTest, RedactorMasksPersonalValues) {
 }
 
 TEST_F(QZDebugTest, RedactorMasksListsAndObjectsHeldBySensitiveKeys) {
-  EXPECT_EQ(QZ::LogRedactor::RedactJson(R"({"phones":["0812345678","0898765432"],"amount":[5]})"),
-            R"({"phones":["***78","***32"],"amount":[5]})");
+  EXPECT_EQ(QZ::LogRedactor::RedactJson(R"({"phoneNumber":["0812345678","0898765432"],"amount":[5]})"),
+            R"({"phoneNumber":["***78","***32"],"amount":[5]})");
   EXPECT_EQ(QZ::LogRedactor::RedactJson(R"({"account":{"no":"123456789","bank":"BCA Jakarta"}})"),
             R"({"account":{"no":"***89","bank":"***ta"}})");
 }
@@ -93,6 +93,45 @@ TEST_F(QZDebugTest, RedactorMasksLoginIdsUnderEveryName) {
   EXPECT_EQ(QZ::LogRedactor::RedactJson(
                 R"({"profileId":"u1234567","mLoginId":"u7654321","getUnionId":"x99887766","level":3})"),
             R"({"profileId":"***67","mLoginId":"***21","getUnionId":"***66","level":3})");
+}
+
+// Keys match as whole names: every personal key of the system is masked,
+// keys that merely contain one are not.
+TEST_F(QZDebugTest, RedactorMatchesWholeKeyNames) {
+  for (const char* key : {"payeeAccount", "payeeName", "realName", "cardId", "phoneNumber", "wxCode", "profileId",
+                          "profileName", "uid", "loginId", "mLoginId", "mPlayerId", "PlayerId", "mDeviceId",
+                          "getOpenId", "getUnionId", "InviterUid", "mWXCodeId", "mPayeeAccount", "NickName"}) {
+    const std::string json = std::string(R"({")") + key + R"(":"secret-value"})";
+    EXPECT_EQ(QZ::LogRedactor::RedactJson(json), std::string(R"({")") + key + R"(":"***ue"})") << key;
+  }
+  for (const char* key : {"callBackName", "TwoLetterISORegionName", "executeName", "missionId", "walletChannel",
+                          "eventName", "AssetName"}) {
+    const std::string json = std::string(R"({")") + key + R"(":"plain-value"})";
+    EXPECT_EQ(QZ::LogRedactor::RedactJson(json), json) << key;
+  }
+}
+
+// The crash report leaves the device: paths in the data folder are written
+// relative to it.
+TEST_F(QZDebugTest, ForwardedErrorsNameFilesRelativeToTheDataFolder) {
+  AddConfig(true, false);
+  std::vector<std::string> forwarded;
+  QZ::QZLogHelper::SetErrorForwarder([&](const std::string& report) { forwarded.push_back(report); });
+  QZ::QZLogHelper::LogMessageReceived();
+  const std::string data = Engine::Application::persistentDataPath();
+  Engine::Debug::Write(Engine::LogType::Exception, "cannot read " + data + "/GameSetting.dat", "at " + data);
+  QZ::QZLogHelper::SetErrorForwarder(nullptr);
+  ASSERT_EQ(forwarded.size(), 1u);
+  EXPECT_EQ(forwarded[0], "Exceptioncannot read GameSetting.dat\nat .");
+}
+
+TEST_F(QZDebugTest, StackLinesBecomeLinksToTheirPlace) {
+  EXPECT_EQ(QZ::QZDebug::GetRealFileName("Game.Run () (at Assets/Game/Run.cs:42)"),
+            R"(Game.Run () (at <a href="Assets/Game/Run.cs" line="42">Assets/Game/Run.cs:42</a>))");
+  EXPECT_EQ(QZ::QZDebug::GetRealFileName("C:/x (at C:/a/b.cs:7)"),
+            R"(C:/x (at <a href="C:/a/b.cs" line="7">C:/a/b.cs:7</a>))");
+  for (const char* unchanged : {"Game.Run ()", "Game.Run () (at <unknown>)", "(at nowhere"})
+    EXPECT_EQ(QZ::QZDebug::GetRealFileName(unchanged), unchanged);
 }
 
 }  // namespace

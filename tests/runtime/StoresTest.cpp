@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/pool/ReferencePool.h"
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -90,9 +92,18 @@ TEST_F(StoresTest, RecordListRoundTripsThroughTheSettings) {
   EXPECT_FALSE(stages.ContainsKey(7));
   EXPECT_THROW(stages[7], Framework::FrameworkException);
 
+  // Cleaning with recycling hands both records to the pool, reset.
+  const auto before = Framework::ReferencePool::GetInfo<StageRecord>();
   stages.CleanAlData(true);
   EXPECT_EQ(stages.Count(), 0);
   EXPECT_FALSE(stages.Add(StageRecord(1, "x"))) << "unusable after cleaning";
+  const auto after = Framework::ReferencePool::GetInfo<StageRecord>();
+  EXPECT_EQ(after.releaseCount - before.releaseCount, 2);
+  EXPECT_EQ(after.unusedCount - before.unusedCount, 2);
+  StageRecord* reused = Framework::ReferencePool::Acquire<StageRecord>();
+  EXPECT_TRUE(reused->mTitle.empty());
+  EXPECT_TRUE(reused->Id() == 3 || reused->Id() == 9);
+  Framework::ReferencePool::Release(reused);
 }
 
 TEST_F(StoresTest, UnreadableOrDuplicateStoredRecordsAreDroppedAndKept) {

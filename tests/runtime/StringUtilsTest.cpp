@@ -37,4 +37,18 @@ TEST(StringUtilsTest, EscapedLineFeedsAndBlanks) {
   EXPECT_EQ(StringUtils::SpecialCharacters("a\\u3000b\\nc"), "a\u3000b\nc");
 }
 
+TEST(StringUtilsTest, GetNumbersKeepsTheDecimalDigitsOfEveryScript) {
+  const std::vector<std::pair<const char*, int>> cases{
+      {"Level_12", 12},
+      {"a-3b", -3},
+      {"\u0661\u0662", 12},        // Arabic-Indic digits
+      {"x\u06F4\u06F5", 45},       // Extended Arabic-Indic (Urdu) digits
+      {"\u0967\u0966 Rs", 10},     // Devanagari digits
+      {"\uFF17", 7},                // a full-width digit
+      {"\u00B2\u2165", 0},         // superscripts and numerals are not decimal digits
+      {"none", 0},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(StringUtils::GetNumbers(text), expected) << text;
+}
+
 }  // namespace

@@ -181,6 +181,22 @@ TEST_F(UIVerticalTest, KeepsAFixedPoolAndMovesItWhileScrolling) {
   EXPECT_THAT(updated, ElementsAre(43, 44, 45, 46, 47, 48, 49));
 }
 
+// Gaps widen the content by the gaps between the columns and step the items
+// by item plus gap; a single column stays as wide as its items.
+TEST_F(UIVerticalTest, OffsetsWidenTheContentByTheGapsBetweenItems) {
+  QZ::UIVertical* list = MakeList();
+  list->SetOffset(10, 20);
+  list->InitList(3, [](Engine::GameObject*, int) {});
+  EXPECT_EQ(content->sizeDelta(), Vector2(100, 3 * 100 + 2 * 20));
+  EXPECT_EQ(dynamic_cast<Engine::RectTransform*>(content->Find("2"))->anchoredPosition(), Vector2(0, -240));
+
+  list->Init(100, 100, 3, 5);  // three columns (the rows get the spare lines)
+  list->SetOffset(10, 20);
+  list->InitList(7, [](Engine::GameObject*, int) {});
+  EXPECT_EQ(content->sizeDelta(), Vector2(3 * 100 + 2 * 10, 3 * 100 + 2 * 20));
+  EXPECT_EQ(dynamic_cast<Engine::RectTransform*>(content->Find("5"))->anchoredPosition(), Vector2(220, -120));
+}
+
 TEST_F(UIVerticalTest, AnEmptyGridIsRefused) {
   auto* go = MakeRect("Empty", MakeCanvas("C")->transform(), {0, 0}, {10, 10})->gameObject();
   auto* list = go->AddComponent<QZ::UIVertical>();
