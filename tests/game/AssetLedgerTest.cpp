@@ -10,6 +10,7 @@
 #include "game/economy/AssetEffectManager.h"
 #include "game/economy/AssetManager.h"
 #include "game/match/GameDataManager.h"
+#include "game/startup/RegionInfoManager.h"
 #include "game/startup/ui/GameForms.h"
 #include "game/startup/ui/UIChangeEventArgs.h"
 
@@ -302,6 +303,26 @@ TEST_F(AssetLedgerTest, AMillionRedPacketsSendTheMilestoneOnce) {
     EXPECT_EQ(EventCount("LV_1000k") > sent, c.milestone) << c.before;
     for (auto& progress : *Assets().LocalNormalMissionsProgressData->getMissionList) progress.getTimesDone = 0;
   }
+}
+
+TEST_F(AssetLedgerTest, ProgressBoosterIsSpacedHalfAMinuteInIndonesiaOnly) {
+  const auto start = Utc(2026, 3, 11, 5);
+  SetTime(start);
+  Assets().UpdateAssetProgressTime();
+  struct Case {
+    const char* country;
+    int afterMs;
+    bool shown;
+  } const cases[] = {{"ID", 29'999, false}, {"ID", 30'000, true}, {"US", 0, true}, {"IN", 1, true}};
+  for (const Case& c : cases) {
+    settings->SetString(QZ::Main::RegionInfoManager::CountryNameKey, c.country);
+    SetTime(start + std::chrono::milliseconds(c.afterMs));
+    EXPECT_EQ(Assets().CanShowAssetProgressForm(), c.shown) << c.country << " " << c.afterMs;
+  }
+  QZNormalMissionsProgressData used;
+  used.getMissionList.emplace().push_back(QZMissionProgressData{"ProgressAdd", "", 5, 1, 5, 0});
+  Assets().LocalNormalMissionsProgressData = used;
+  EXPECT_FALSE(Assets().CanShowAssetProgressForm()) << "the day's boosters are used up";
 }
 
 }  // namespace
