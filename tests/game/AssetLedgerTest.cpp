@@ -179,6 +179,41 @@ TEST_F(AssetLedgerTest, ClaimsUnderOneRequestAddUpAndAnswersInAnyOrderFindTheirO
   EXPECT_EQ(Assets().GetAssetOffsetByAssetRequstId(shared, true).assetRequstId, 0) << "an empty offset";
 }
 
+TEST_F(AssetLedgerTest, PlatformAnswersInReverseOrderBookEachClaimUnderItsOwnRequest) {
+  PhoneBuild();
+  Assets().GetStrategyConfig(false, nullptr);
+  HostAnswers("getStrategyConfig",
+              {{"ret", true},
+               {"getMissionTaskList",
+                {{{"getId", "Win"}, {"getAssetName", "红包"}, {"getFrequency", 9}, {"getPrizeType", 2}}}}});
+  const int first = Assets().AssetRequstId();
+  const int second = Assets().AssetRequstId();
+  std::vector<int> answered;
+  for (auto [id, amount] : {std::pair{first, 10.0}, std::pair{second, 20.0}}) {
+    AssetFormData record = AssetFormData::GetAssetFormData("Win", "Test", "", false, AssetReceiveType::NoOperation, 10014);
+    record.prizeAmount = amount;
+    Assets().ReceiveAsset(record, id, [&answered, id = id](bool ok, const QZNormalMissionResultData*) {
+      if (ok) answered.push_back(id);
+    });
+  }
+  std::vector<QZ::Record::Json> calls;
+  for (const auto& call : host->calls)
+    if (call.json.value("executeName", std::string()) == "doMission") calls.push_back(call.json);
+  ASSERT_EQ(calls.size(), 2u);
+  for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+    platform->DoCustomCallBack(QZ::Record::Json{{"callBackName", (*it)["callBackName"]},
+                                                {"ret", true},
+                                                {"getAssetName", "红包"},
+                                                {"getDeltaAmount", (*it)["amount"]}}
+                                   .dump());
+  }
+  EXPECT_EQ(answered, (std::vector<int>{second, first}));
+  EXPECT_EQ(Assets().GetAssetOffsetByAssetRequstId(first, false).HongBaoOffset, 10);
+  EXPECT_EQ(Assets().GetAssetOffsetByAssetRequstId(second, false).HongBaoOffset, 20);
+  EXPECT_EQ(Assets().HongBaoAllNum, 30);
+  EXPECT_EQ(Assets().LocalHongBaoAllNum, 0) << "the local account is untouched";
+}
+
 TEST_F(AssetLedgerTest, PrizeTypesRouteTheClaim) {
   ASSERT_TRUE(Claim("Daily3", AssetReceiveType::RefreshAsset, Assets().AssetRequstId(), 999).value_or(false));
   EXPECT_EQ(Assets().LocalHongBaoAllNum, 50) << "the platform decides: the caller's amount is not sent";
