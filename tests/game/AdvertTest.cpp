@@ -10,6 +10,7 @@
 #include "game/match/GameDataManager.h"
 #include "game/match/PlayerManager.h"
 #include "game/platform/AdManager.h"
+#include "game/platform/QZAdCallData.h"
 #include "game/platform/StatManager.h"
 #include "game/startup/ui/GameForms.h"
 
@@ -169,6 +170,27 @@ TEST_F(AdvertTest, EcpmAccrualIsCappedPerAdvertAndResetByANegativeValue) {
   const auto stored = PlayerManager::GetCustomData<FastWithdrawalData>("FastWithdrawalData");
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->Ecpm, static_cast<double>(1.2f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdvertCalls, OlderBridgeCallsCarryTheirKeysInOrder) {
+  auto keys = [](const QZ::Record::Json& json) {
+    std::string list;
+    for (const auto& [key, value] : json.items()) list += key + ",";
+    return list;
+  };
+  const auto show = QZ::Main::QZAdCallData::CreateByShowAd("s", true, "b", false, 3, 4, "1", "2", "3", "4");
+  EXPECT_EQ(keys(show),
+            "callBackName,executeName,adType,sceneId,canBottomToast,toastBottomMsg,canShowSmartAdToast,toastSmartTime,"
+            "toastBottomTime,toastMsg1,toastMsg2,toastMsg3,toastMsg4,");
+  EXPECT_EQ(show["adType"], 4);
+  const auto toast = QZ::Main::QZAdCallData::CreateByBottomToast("s", "b");
+  EXPECT_EQ(toast["toastBottomTime"].dump(), "1.0");
+  EXPECT_EQ(QZ::Main::QZAdCallData::CreateByIsReady(QZ::AdsType::AT_Interstitial)["adType"], 3);
+  EXPECT_EQ(QZ::Main::QZAdCallData::CreateByHideAd()["executeName"], "hideAd");
 }
 
 }  // namespace
