@@ -12,6 +12,12 @@ double FramePacer::WaitForNextFrame() {
   const int rate = Engine::Application::targetFrameRate();
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(1.0 / (rate > 0 ? rate : kDefaultFrameRate)));
+  if (!started_) {
+    // The first frame ticks one period's worth of time without waiting for it.
+    started_ = true;
+    last_ = next_ = Clock::now();
+    return std::chrono::duration<double>(period).count();
+  }
   next_ += period;
   std::this_thread::sleep_until(next_);
   const Clock::time_point now = Clock::now();

@@ -5,7 +5,8 @@
 namespace App {
 
 // Keeps frames at Application::targetFrameRate (60 when the host may
-// choose) by sleeping until each frame is due, never by spinning.
+// choose) by sleeping until each frame is due, never by spinning. The first
+// frame is due at once, so the window shows something as soon as it opens.
 class FramePacer {
  public:
   static constexpr int kDefaultFrameRate = 60;
@@ -19,6 +20,7 @@ class FramePacer {
 
   Clock::time_point last_;
   Clock::time_point next_;
+  bool started_ = false;
 };
 
 }  // namespace App

@@ -1,12 +1,43 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "game/startup/GameEntry.h"
+#include "game/startup/ui/ConfirmForm.h"
+#include "game/startup/ui/LoadingLayer.h"
+#include "game/startup/ui/LoadWaitForm.h"
+#include "game/startup/ui/QZConfirmForm.h"
+#include "game/startup/ui/UpdateResourceForm.h"
+#include "game/startup/widgets/ReferenceCollector.h"
+#include "game/startup/widgets/SpriteAnimation.h"
+#include "game/startup/widgets/SpriteList.h"
+#include "game/startup/widgets/SpriteSelect.h"
+#include "game/startup/widgets/TextFit.h"
+#include "runtime/RegisterRuntimeComponents.h"
+
+namespace Engine {
+
+// A reference collector entry as {"key": ..., "gameObject": node path}.
+template <>
+struct FieldCodec<QZ::Main::ReferenceCollectorData> {
+  static bool Read(const TemplateJson& j, FieldContext& ctx, QZ::Main::ReferenceCollectorData& out) {
+    if (!j.is_object() || !j.contains("key") || !j.contains("gameObject")) {
+      return ctx.Fail("expected {\"key\", \"gameObject\"}");
+    }
+    return ReadField(j["key"], ctx, out.key) && ReadField(j["gameObject"], ctx, out.gameObject);
+  }
+};
+
+}  // namespace Engine
 
 namespace QZ::Main {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+  QZ::RegisterRuntimeComponents(registry);
   registry.Register<MapPointData>("MapPointData")
       .Field("IsStarPoint", &MapPointData::IsStarPoint)
       .Field("IsHongBaoPoint", &MapPointData::IsHongBaoPoint)
@@ -18,6 +49,44 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("HongBaoIcon", &MapPointData::HongBaoIcon)
       .Field("BoxIcon", &MapPointData::BoxIcon);
   registry.Register<LudoBaseData>("LudoBaseData").Field("BaseStartPos", &LudoBaseData::BaseStartPos);
+
+  registry.Register<QZConfirmForm>("QZConfirmForm")
+      .Requires("Main")
+      .Requires("Main/Bg/Title/Text", "Text")
+      .Requires("Main/Content/Text", "Text")
+      .Requires("Main/ButtonArea")
+      .Requires("Main/ButtonArea/Confirm", "Button")
+      .Requires("Main/ButtonArea/Confirm/Text", "Text")
+      .Requires("Main/ButtonArea/Cancel", "Button")
+      .Requires("Main/ButtonArea/Cancel/Text", "Text");
+  registry.Register<ConfirmForm>("ConfirmForm")
+      .Field("MessageText", &ConfirmForm::MessageText)
+      .Field("ConfirmText", &ConfirmForm::ConfirmText)
+      .Field("CancelText", &ConfirmForm::CancelText)
+      .Field("CancelButton", &ConfirmForm::CancelButton)
+      .Field("OkButton", &ConfirmForm::OkButton)
+      .Requires("bgImage");
+  registry.Register<LoadWaitForm>("LoadWaitForm").Requires("Main/Title", "Text");
+  registry.Register<GameEntry>("GameEntry");
+  registry.Register<LoadingLayer>("LoadingLayer")
+      .Requires("ProgressTxt", "Text")
+      .Requires("LoadSlider")
+      .Requires("LoadSlider/Fill Area/Fill", "Image");
+  registry.Register<UpdateResourceForm>("UpdateResourceForm")
+      .Field("m_DescriptionText", &UpdateResourceForm::m_DescriptionText)
+      .Field("m_ProgressSlider", &UpdateResourceForm::m_ProgressSlider);
+
+  registry.Register<ReferenceCollector>("ReferenceCollector").Field("data", &ReferenceCollector::SetData);
+  registry.Register<SpriteAnimation>("SpriteAnimation")
+      .Field("FPS", &SpriteAnimation::FPS)
+      .Field("SpriteFrames", &SpriteAnimation::SpriteFrames)
+      .Field("AutoPlay", &SpriteAnimation::AutoPlay)
+      .Field("Loop", &SpriteAnimation::Loop);
+  registry.Register<SpriteList>("SpriteList").Field("mSprites", &SpriteList::mSprites);
+  registry.Register<SpriteSelect>("SpriteSelect")
+      .Field("mSprites", &SpriteSelect::mSprites)
+      .Field("selectName", &SpriteSelect::selectName);
+  registry.Register<TextFit>("TextFit").Extends("Text");
 }
 
 }  // namespace QZ::Main

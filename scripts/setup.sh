@@ -17,6 +17,8 @@ PACKAGES=(
   libssl-dev
   # Ogg Vorbis encoder of the sound generator
   libvorbis-dev libogg-dev
+  # virtual display for measuring the window (bench_window)
+  xvfb
 )
 
 missing=()

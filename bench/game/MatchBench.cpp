@@ -20,9 +20,16 @@ namespace {
 
 using namespace QZ::Main;
 
+// The lists the rules fill, kept from move to move and match to match.
+struct RulesLists {
+  std::vector<int> candidates;
+  std::vector<int> path;
+  std::vector<int> victims;
+};
+
 // One four-side match on the normal board played by the rules core alone,
 // every side choosing a random legal move; returns the moves made.
-int64_t PlayRulesOnly(const BoardTopology& board, std::mt19937& rng) {
+int64_t PlayRulesOnly(const BoardTopology& board, std::mt19937& rng, RulesLists& lists) {
   const int finish = BoardConstants::FinishStepNum(MapSize::Normal);
   std::vector<MatchChess> pieces;
   for (int team = 0; team < 4; ++team) {
@@ -42,17 +49,20 @@ int64_t PlayRulesOnly(const BoardTopology& board, std::mt19937& rng) {
     const ChessTeam side = static_cast<ChessTeam>(team);
     const int roll = die(rng);
     bool again = roll == 6;
-    const auto candidates = MatchRules::Candidates(pieces, side, roll, false, finish);
+    std::vector<int>& candidates = lists.candidates;
+    MatchRules::Candidates(pieces, side, roll, false, finish, candidates);
     if (!candidates.empty()) {
       const int chosen = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(rng)];
       MatchChess& piece = pieces[static_cast<size_t>(chosen)];
       if (piece.InBase()) {
         MatchRules::Step(piece, board.StartIndex(side), false, 0);
       } else {
-        for (int square : MatchRules::PathByRoll(board, piece, roll, false)) MatchRules::Step(piece, square, false, 0);
+        MatchRules::PathByRoll(board, piece, roll, false, lists.path);
+        for (int square : lists.path) MatchRules::Step(piece, square, false, 0);
       }
       MatchRules::RefreshTeamSafety(board, pieces, side);
-      const auto victims = MatchRules::CaptureVictims(board, pieces, chosen);
+      std::vector<int>& victims = lists.victims;
+      MatchRules::CaptureVictims(board, pieces, chosen, victims);
       for (int victim : victims) pieces[static_cast<size_t>(victim)].ReSetChessData(0, -1, false, false);
       again = again || !victims.empty();
       if (piece.StepNum == finish) {
@@ -82,7 +92,8 @@ void BM_RulesCoreMoves(benchmark::State& state) {
   const BoardTopology board = BoardTopology::Standard(MapSize::Normal);
   std::mt19937 rng(20260101);
   int64_t moves = 0;
-  for (auto _ : state) moves += PlayRulesOnly(board, rng);
+  RulesLists lists;
+  for (auto _ : state) moves += PlayRulesOnly(board, rng, lists);
   state.SetItemsProcessed(moves);
   state.counters["moves_per_match"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
 }

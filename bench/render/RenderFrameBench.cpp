@@ -105,18 +105,18 @@ void BM_LayoutTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutTexts)->Unit(benchmark::kMillisecond);
 
-// One 1080x1920 frame of a scene: a camera with 200 sprite renderers, and a
-// scaled canvas of 2,000 UI elements (panels of nine-sliced images with
-// radially filled and simple images and a label each, under masks), drawn by
-// the scene renderer.
+// One frame of a scene (1080x1920 unless asked otherwise): a camera with 200
+// sprite renderers, and a scaled canvas of 2,000 UI elements (panels of
+// nine-sliced images with radially filled and simple images and a label
+// each, under masks), drawn by the scene renderer.
 class SceneFrame {
  public:
   static constexpr int kSprites = 200;
   static constexpr int kUiElements = 2000;
 
-  explicit SceneFrame(RenderDevice& device) : device_(device) {
+  explicit SceneFrame(RenderDevice& device, int width = kWidth, int height = kHeight) : device_(device) {
     Engine::Loop::Start();
-    Engine::Screen::SetSize(kWidth, kHeight);
+    Engine::Screen::SetSize(width, height);
     std::vector<uint8_t> pixels(64 * 64 * 4, 255);
     texture_ = std::make_unique<Engine::Texture>(64, 64);
     texture_->SetTextureId(device.CreateTexture(64, 64, pixels).id);
@@ -184,12 +184,13 @@ void BM_SceneFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrameHeadless)->Unit(benchmark::kMillisecond);
 
+// At the reference size and at the window's default size.
 void BM_SceneFrameOffscreen(benchmark::State& state) {
   auto device = OpenOffscreen(state);
   if (!device) return;
-  SceneFrame scene(*device);
+  SceneFrame scene(*device, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) scene.Draw();
 }
-BENCHMARK(BM_SceneFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrameOffscreen)->Args({kWidth, kHeight})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 }  // namespace

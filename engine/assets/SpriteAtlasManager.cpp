@@ -80,6 +80,8 @@ void SpriteAtlasManager::RemoveAtlasRequested(int id) {
   if (State().handlers.Remove(id)) --State().handlerCount;
 }
 
+int SpriteAtlasManager::AtlasRequestedCount() { return State().handlerCount; }
+
 void SpriteAtlasManager::Register(SpriteAtlas* atlas) {
   if (atlas) State().registered[atlas->name()] = Ref<SpriteAtlas>(atlas);
 }

@@ -26,6 +26,8 @@ class SpriteAtlasManager {
   // Returns an id for RemoveAtlasRequested.
   static int AddAtlasRequested(AtlasRequested handler);
   static void RemoveAtlasRequested(int id);
+  // Handlers installed now.
+  static int AtlasRequestedCount();
 
   // Makes the atlas known under its name (the database registers what it loads).
   static void Register(SpriteAtlas* atlas);

@@ -16,7 +16,7 @@ namespace ExecuteEvents {
 // for a behaviour, while it is enabled.
 inline bool IsLive(const Component& component) {
   if (component.destroyState() != DestroyState::Alive) return false;
-  if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component)) return behaviour->isActiveAndEnabled();
+  if (const auto* behaviour = ComponentCast<Behaviour>(&component)) return behaviour->isActiveAndEnabled();
   return component.gameObject()->activeInHierarchy();
 }
 

@@ -62,6 +62,13 @@ struct Quaternion {
 
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
 
+  static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // The angle in degrees between two rotations; 0 for (nearly) equal ones.
+  static float Angle(const Quaternion& a, const Quaternion& b) {
+    const float dot = std::fmin(std::fabs(Dot(a, b)), 1.0f);
+    return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
+  }
+
   constexpr bool operator==(const Quaternion&) const = default;
 
  private:

@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/ui/TextLayoutService.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/world/Camera.h"
 
@@ -40,6 +41,11 @@ SceneRenderer& SceneRenderer::Instance() {
 }
 
 SceneRenderer::SceneRenderer() { Loop::Register(this, LoopOrder::Render); }
+
+void SceneRenderer::SetDevice(RenderDevice* device) {
+  device_ = device;
+  TextLayoutService::Set(device ? &device->textRenderer() : nullptr);
+}
 
 void SceneRenderer::RunPhase(LoopPhase phase) {
   if (phase == LoopPhase::Render) RenderFrame();

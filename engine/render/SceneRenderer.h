@@ -19,7 +19,10 @@ class SceneRenderer final : public LoopSystem {
 
   // Not owned: give nullptr before the device goes away.
   RenderDevice* device() const { return device_; }
-  void SetDevice(RenderDevice* device) { device_ = device; }
+  // Labels are laid out with the device's text renderer from now on (the
+  // fixed-advance model without a device), so that what is measured is
+  // what is drawn.
+  void SetDevice(RenderDevice* device);
   Color clearColor() const { return clearColor_; }
   void SetClearColor(Color color) { clearColor_ = color; }
 

@@ -11,7 +11,10 @@
 #include "engine/render/TextureWrap.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/world/SkinnedMeshRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace Engine {
@@ -161,14 +164,84 @@ void DrawParticles(RenderDevice& device, const Camera& camera, ParticleSystemRen
   mesh.Draw(device, TextureOf(sprite, material));
 }
 
+// Each segment as a band across the line, its width and colour running from
+// the start values at the first point to the end values at the last.
+void DrawLine(RenderDevice& device, const Camera& camera, const LineRenderer& renderer) {
+  const std::vector<Vector3> points = renderer.WorldPositions();
+  const size_t segments = points.size() - 1;
+  Color tint = Color::white();
+  if (const Material* material = renderer.sharedMaterial(); material && material->HasProperty(Material::kColor)) {
+    tint = material->color();
+  }
+  std::vector<RenderVertex> vertices;
+  std::vector<int> indices;
+  for (size_t i = 0; i < segments; ++i) {
+    const Vector3 a = camera.WorldToScreenPoint(points[i]);
+    const Vector3 b = camera.WorldToScreenPoint(points[i + 1]);
+    const Vector2 along{b.x - a.x, b.y - a.y};
+    const Vector2 across = Vector2{-along.y, along.x}.normalized();
+    // World widths in screen pixels: the screen length of one world unit across.
+    const Vector3 unit = camera.WorldToScreenPoint(points[i] + Vector3::right());
+    const float pixelsPerUnit = Vector2{unit.x - a.x, unit.y - a.y}.magnitude();
+    const float t0 = static_cast<float>(i) / static_cast<float>(segments);
+    const float t1 = static_cast<float>(i + 1) / static_cast<float>(segments);
+    const auto halfWidth = [&](float t) {
+      return (renderer.startWidth + (renderer.endWidth - renderer.startWidth) * t) * 0.5f * pixelsPerUnit;
+    };
+    const Color c0 = Color::Lerp(renderer.startColor, renderer.endColor, t0) * tint;
+    const Color c1 = Color::Lerp(renderer.startColor, renderer.endColor, t1) * tint;
+    const int first = static_cast<int>(vertices.size());
+    vertices.push_back({Vector2{a.x, a.y} + across * halfWidth(t0), c0, {0.0f, 1.0f}});
+    vertices.push_back({Vector2{b.x, b.y} + across * halfWidth(t1), c1, {1.0f, 1.0f}});
+    vertices.push_back({Vector2{b.x, b.y} - across * halfWidth(t1), c1, {1.0f, 0.0f}});
+    vertices.push_back({Vector2{a.x, a.y} - across * halfWidth(t0), c0, {0.0f, 0.0f}});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+  }
+  device.DrawGeometry(TextureOf(nullptr, renderer.sharedMaterial()), vertices, indices);
+}
+
+void DrawMesh(RenderDevice& device, const Camera& camera, const Renderer& renderer, const Mesh& mesh) {
+  const Material* material = renderer.sharedMaterial();
+  Color tint = Color::white();
+  Vector2 uvScale{1.0f, 1.0f};
+  Vector2 uvOffset;
+  if (material != nullptr) {
+    if (material->HasProperty(Material::kColor)) tint = material->color();
+    uvScale = material->mainTextureScale();
+    uvOffset = material->mainTextureOffset();
+  }
+  std::vector<RenderVertex> vertices;
+  vertices.reserve(mesh.vertices.size());
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const Vector3 screen = camera.WorldToScreenPoint(renderer.transform()->TransformPoint(mesh.vertices[i]));
+    const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
+    vertices.push_back({{screen.x, screen.y}, tint, {uv.x * uvScale.x + uvOffset.x, uv.y * uvScale.y + uvOffset.y}});
+  }
+  // Triangles naming a vertex the mesh lacks are left out.
+  std::vector<int> indices;
+  const int count = static_cast<int>(vertices.size());
+  for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+    const int a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+    indices.insert(indices.end(), {a, b, c});
+  }
+  if (!indices.empty()) device.DrawGeometry(TextureOf(nullptr, material), vertices, indices);
+}
+
 }  // namespace
 
 void WorldDrawer::Draw(RenderDevice& device, const Camera& camera) {
   for (Renderer* renderer : Renderer::VisibleInDrawOrder(&camera)) {
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer)) {
+    if (auto* sprite = ComponentCast<SpriteRenderer>(renderer)) {
       DrawSprite(device, camera, *sprite);
-    } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(renderer)) {
+    } else if (auto* particles = ComponentCast<ParticleSystemRenderer>(renderer)) {
       DrawParticles(device, camera, *particles);
+    } else if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
+      DrawLine(device, camera, *line);
+    } else if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer)) {
+      DrawMesh(device, camera, *meshRenderer, *meshRenderer->mesh());
+    } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
+      DrawMesh(device, camera, *skinned, *skinned->sharedMesh());
     }
   }
 }

@@ -12,6 +12,7 @@ namespace Engine {
 // destruction); OnDestroy when it is destroyed, if it was ever awoken.
 class Behaviour : public Component {
  public:
+  ENGINE_COMPONENT_KIND(Behaviour, Component)
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }

@@ -19,20 +19,6 @@ bool SelfActive(const GameObject& object) {
   return object.activeSelf() && object.destroyState() == DestroyState::Alive;
 }
 
-// Depth first; children of an inactive object are skipped unless
-// includeInactive. Returns false once the visitor asked to stop.
-bool VisitTree(const GameObject& object, bool includeInactive, const GameObject::ComponentVisitor& visit) {
-  if (!includeInactive && !SelfActive(object)) return true;
-  for (Component* c : object.GetComponents<Component>()) {
-    if (!visit(*c)) return false;
-  }
-  const Transform* t = object.transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    if (!VisitTree(*t->GetChild(i)->gameObject(), includeInactive, visit)) return false;
-  }
-  return true;
-}
-
 // The first object named `head` whose `rest` path leads to an active object,
 // searched depth first through active objects.
 Transform* FindActive(GameObject& object, std::string_view head, std::string_view rest, bool rootsOnly) {
@@ -81,6 +67,9 @@ GameObject* GameObject::Place(std::unique_ptr<GameObject> object, Transform* par
   GameObject* raw = object.get();
   raw->transform_->parent_ = parent;
   raw->transform_->Siblings().push_back(std::move(object));
+  // A tree built off the scene (Instantiate) may have cached its state there.
+  raw->ForgetActiveState(true);
+  raw->transform_->InvalidateWorldBelow(true);
   Lifecycle::Refresh(*raw);
   return raw;
 }
@@ -102,15 +91,24 @@ GameObject* GameObject::Find(std::string_view path) {
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* g = this; g; g = ParentOf(*g)) {
-    if (!SelfActive(*g)) return false;
+  if (!activeKnown_) {
+    const GameObject* parent = ParentOf(*this);
+    activeInHierarchy_ = SelfActive(*this) && (parent == nullptr || parent->activeInHierarchy());
+    activeKnown_ = true;
   }
-  return true;
+  return activeInHierarchy_;
+}
+
+void GameObject::ForgetActiveState(bool force) const {
+  if (!activeKnown_ && !force) return;
+  activeKnown_ = false;
+  for (const auto& child : transform_->children_) child->ForgetActiveState(force);
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ForgetActiveState(false);
   Lifecycle::Refresh(*this);
 }
 
@@ -128,13 +126,13 @@ Component* GameObject::Bind(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) SceneTree::Get().Register(*behaviour);
+  if (auto* behaviour = ComponentCast<Behaviour>(raw)) SceneTree::Get().Register(*behaviour);
   return raw;
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = Bind(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) Lifecycle::Refresh(*behaviour);
+  if (auto* behaviour = ComponentCast<Behaviour>(raw)) Lifecycle::Refresh(*behaviour);
   return raw;
 }
 
@@ -144,7 +142,7 @@ Transform* GameObject::AddTransformComponent() {
 }
 
 RectTransform* GameObject::AddRectTransform() {
-  if (auto* existing = dynamic_cast<RectTransform*>(transform_)) {
+  if (auto* existing = ComponentCast<RectTransform>(transform_)) {
     Debug::LogWarning("AddComponent<RectTransform>: '" + name() + "' already has a RectTransform");
     return existing;
   }
@@ -155,9 +153,22 @@ RectTransform* GameObject::AddRectTransform() {
   return raw;
 }
 
+bool GameObject::VisitSubtree(const GameObject& object, bool includeInactive, const ComponentVisitor& visit) {
+  if (!includeInactive && !SelfActive(object)) return true;
+  // By index: a visitor may add components (they are visited too).
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    if (!visit(*object.components_[i])) return false;
+  }
+  const Transform* t = object.transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    if (!VisitSubtree(*t->GetChild(i)->gameObject(), includeInactive, visit)) return false;
+  }
+  return true;
+}
+
 void GameObject::VisitComponentsInChildren(bool includeInactive, const ComponentVisitor& visit) const {
   if (!includeInactive && !activeInHierarchy()) return;
-  VisitTree(*this, includeInactive, visit);
+  VisitSubtree(*this, includeInactive, visit);
 }
 
 void GameObject::VisitComponentsInParents(bool includeInactive, const ComponentVisitor& visit) const {

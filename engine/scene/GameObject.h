@@ -35,6 +35,7 @@ class GameObject final : public Object {
   // --- activity ---
   bool activeSelf() const { return activeSelf_; }
   // Active itself and all its ancestors, and not on its way to destruction.
+  // Cached until the object, an ancestor or its place in the tree changes.
   bool activeInHierarchy() const;
   void SetActive(bool active);
   int layer() const { return layer_; }
@@ -55,6 +56,11 @@ class GameObject final : public Object {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // Calls fn(T&) for each component of type T on this object, in order;
+  // unlike GetComponents it builds no list. fn must not add or remove
+  // components of this object.
+  template <class T, class Fn>
+  void ForEachComponent(Fn&& fn) const;
   // Searched depth first from this object; objects not active in the
   // hierarchy (and their subtrees) are skipped unless includeInactive.
   template <class T>
@@ -87,12 +93,21 @@ class GameObject final : public Object {
   RectTransform* AddRectTransform();
   template <class T>
   T* FindComponent() const;
+  // Depth first; children of an inactive object are skipped unless
+  // includeInactive. Returns false once the visitor asked to stop.
+  static bool VisitSubtree(const GameObject& object, bool includeInactive, const ComponentVisitor& visit);
+  // The cached activeInHierarchy of this object and everything below it is
+  // to be computed again. An object whose state is not known has only such
+  // objects below it, so this stops at one unless `force`.
+  void ForgetActiveState(bool force) const;
 
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
   Transform* transform_ = nullptr;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool persistent_ = false;  // survives a scene switch; roots only
+  mutable bool activeKnown_ = false;
+  mutable bool activeInHierarchy_ = false;
   DestroyState destroyState_ = DestroyState::Alive;
 };
 
@@ -101,7 +116,7 @@ class GameObject final : public Object {
 template <class T>
 T* GameObject::FindComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = ComponentCast<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -136,16 +151,23 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
   }
   return found;
+}
+
+template <class T, class Fn>
+void GameObject::ForEachComponent(Fn&& fn) const {
+  for (const auto& c : components_) {
+    if (T* t = ComponentCast<T>(c.get())) fn(*t);
+  }
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
   VisitComponentsInChildren(includeInactive, [&found](Component& c) {
-    found = dynamic_cast<T*>(&c);
+    found = ComponentCast<T>(&c);
     return found == nullptr;
   });
   return found;
@@ -155,7 +177,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
   VisitComponentsInChildren(includeInactive, [&found](Component& c) {
-    if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+    if (auto* t = ComponentCast<T>(&c)) found.push_back(t);
     return true;
   });
   return found;
@@ -165,7 +187,7 @@ template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
   T* found = nullptr;
   VisitComponentsInParents(includeInactive, [&found](Component& c) {
-    found = dynamic_cast<T*>(&c);
+    found = ComponentCast<T>(&c);
     return found == nullptr;
   });
   return found;

@@ -3,7 +3,7 @@
 namespace Engine {
 
 std::optional<Rect> RectTransform::parentRect() const {
-  const auto* p = dynamic_cast<const RectTransform*>(parent());
+  const auto* p = ComponentCast<RectTransform>(parent());
   if (!p) return std::nullopt;
   return p->rect();
 }
@@ -15,10 +15,15 @@ Vector2 RectTransform::anchorReference() const {
   return p->position() + Vector2::Scale(p->size(), anchor);
 }
 
-Rect RectTransform::rect() const {
+void RectTransform::RefreshLayout() const {
   Vector2 size = sizeDelta_;
   if (const std::optional<Rect> p = parentRect()) size += Vector2::Scale(anchorMax_ - anchorMin_, p->size());
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+  localToWorldMatrix();  // refreshes rect_ when stale
+  return rect_;
 }
 
 Vector3 RectTransform::localPosition() const {
@@ -27,7 +32,7 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
-  anchoredPosition_ = Vector2(position.x, position.y) - anchorReference();
+  Change(anchoredPosition_, Vector2(position.x, position.y) - anchorReference());
   Transform::SetLocalPosition({0.0f, 0.0f, position.z});
 }
 
@@ -36,7 +41,7 @@ Vector3 RectTransform::anchoredPosition3D() const {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {
-  anchoredPosition_ = {position.x, position.y};
+  Change(anchoredPosition_, {position.x, position.y});
   Transform::SetLocalPosition({0.0f, 0.0f, position.z});
 }
 
@@ -48,14 +53,14 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
   const Vector2 change = offset - offsetMin();
-  sizeDelta_ -= change;
-  anchoredPosition_ += Vector2::Scale(change, Vector2::one() - pivot_);
+  Change(sizeDelta_, sizeDelta_ - change);
+  Change(anchoredPosition_, anchoredPosition_ + Vector2::Scale(change, Vector2::one() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
   const Vector2 change = offset - offsetMax();
-  sizeDelta_ += change;
-  anchoredPosition_ += Vector2::Scale(change, pivot_);
+  Change(sizeDelta_, sizeDelta_ + change);
+  Change(anchoredPosition_, anchoredPosition_ + Vector2::Scale(change, pivot_));
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
@@ -75,11 +80,13 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const std::optional<Rect> p = parentRect();
   const Vector2 parentSize = p ? p->size() : Vector2::zero();
   const Vector2 span = Vector2::Scale(anchorMax_ - anchorMin_, parentSize);
+  Vector2 sizeDelta = sizeDelta_;
   if (axis == Axis::Horizontal) {
-    sizeDelta_.x = size - span.x;
+    sizeDelta.x = size - span.x;
   } else {
-    sizeDelta_.y = size - span.y;
+    sizeDelta.y = size - span.y;
   }
+  Change(sizeDelta_, sizeDelta);
 }
 
 }  // namespace Engine

@@ -18,21 +18,22 @@ namespace Engine {
 // belongs with them (the UI layer), built on rect() and InverseTransformPoint.
 class RectTransform final : public Transform {
  public:
+  ENGINE_COMPONENT_KIND(RectTransform, Transform)
   ENGINE_CLONEABLE(RectTransform)
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   Vector2 anchorMin() const { return anchorMin_; }
-  void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+  void SetAnchorMin(Vector2 anchor) { Change(anchorMin_, anchor); }
   Vector2 anchorMax() const { return anchorMax_; }
-  void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+  void SetAnchorMax(Vector2 anchor) { Change(anchorMax_, anchor); }
   Vector2 pivot() const { return pivot_; }
-  void SetPivot(Vector2 pivot) { pivot_ = pivot; }
+  void SetPivot(Vector2 pivot) { Change(pivot_, pivot); }
   Vector2 anchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(Vector2 position) { anchoredPosition_ = position; }
+  void SetAnchoredPosition(Vector2 position) { Change(anchoredPosition_, position); }
   Vector3 anchoredPosition3D() const;
   void SetAnchoredPosition3D(Vector3 position);
   Vector2 sizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
+  void SetSizeDelta(Vector2 size) { Change(sizeDelta_, size); }
   // Lower-left and upper-right corners relative to the anchor corners.
   Vector2 offsetMin() const;
   void SetOffsetMin(Vector2 offset);
@@ -56,6 +57,14 @@ class RectTransform final : public Transform {
   RectTransform() = default;
   RectTransform(const RectTransform&) = default;
 
+  // Sets a layout value; a change moves this rect and may move or resize
+  // every rect below it.
+  void Change(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    field = value;
+    InvalidateWorld();
+  }
+  void RefreshLayout() const override;
   std::optional<Rect> parentRect() const;
   // The point of the parent rect the anchored position is measured from.
   Vector2 anchorReference() const;
@@ -65,6 +74,7 @@ class RectTransform final : public Transform {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_;
   Vector2 sizeDelta_{100.0f, 100.0f};
+  mutable Rect rect_;  // kept current with the world placement
 };
 
 }  // namespace Engine

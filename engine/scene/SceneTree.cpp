@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxCleanupRounds = 16;
 
 bool RefusedAsTransform(const Component& component) {
-  if (!dynamic_cast<const Transform*>(&component)) return false;
+  if (!ComponentCast<Transform>(&component)) return false;
   Debug::LogError("Destroying the Transform of '" + component.gameObject()->name() +
                   "' is not allowed; destroy the GameObject instead");
   return true;
@@ -66,6 +66,7 @@ void SceneTree::CloseHoles() {
 void SceneTree::QueueDestroy(GameObject& object) {
   if (object.destroyState_ != DestroyState::Alive) return;
   object.destroyState_ = DestroyState::Pending;
+  object.ForgetActiveState(false);
   pending_.emplace_back(&object);
 }
 
@@ -78,6 +79,7 @@ void SceneTree::QueueDestroy(Component& component) {
 void SceneTree::DestroyNow(GameObject& object) {
   if (object.destroyState_ == DestroyState::Dying) return;
   object.destroyState_ = DestroyState::Dying;
+  object.ForgetActiveState(false);
   const Ref<GameObject> alive(&object);
   Lifecycle::NotifyDestroyed(object);
   if (!alive) return;
@@ -89,7 +91,7 @@ void SceneTree::DestroyNow(Component& component) {
   if (RefusedAsTransform(component) || component.destroyState_ == DestroyState::Dying) return;
   component.destroyState_ = DestroyState::Dying;
   const Ref<Component> alive(&component);
-  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* behaviour = ComponentCast<Behaviour>(&component)) {
     Lifecycle::NotifyDestroyed(*behaviour);
     if (!alive) return;
     Unregister(*behaviour);

@@ -35,6 +35,31 @@ void Transform::TakeOver(Transform& other) {
   localRotation_ = other.localRotation_;
   localScale_ = other.localScale_;
   SetLocalPosition(other.localPosition());
+  // The children were placed against the old transform (and, under a
+  // RectTransform, are anchored in its rect now).
+  InvalidateWorldBelow(true);
+}
+
+void Transform::InvalidateWorld() { InvalidateWorldBelow(false); }
+
+void Transform::InvalidateWorldBelow(bool force) {
+  if (worldStale_ && !force) return;
+  worldStale_ = true;
+  for (const auto& child : children_) child->transform_->InvalidateWorldBelow(force);
+}
+
+const Transform::WorldPlacement& Transform::World() const {
+  if (!worldStale_) return world_;
+  RefreshLayout();
+  const AffineMatrix local = AffineMatrix::TRS(localPosition(), localRotation_, localScale_);
+  if (parent_ == nullptr) {
+    world_ = {local, localRotation_, localScale_};
+  } else {
+    const WorldPlacement& above = parent_->World();
+    world_ = {above.matrix * local, above.rotation * localRotation_, Vector3::Scale(above.scale, localScale_)};
+  }
+  worldStale_ = false;
+  return world_;
 }
 
 // --- tree ---
@@ -79,10 +104,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   Siblings().push_back(std::move(owned));
   if (parent) gameObject()->persistent_ = false;
+  InvalidateWorld();
+  gameObject()->ForgetActiveState(false);
 
   if (worldPositionStays) {
     SetRotation(worldRotation);
-    localScale_ = parent ? DivideScale(worldScale, parent->lossyScale()) : worldScale;
+    SetLocalScale(parent ? DivideScale(worldScale, parent->lossyScale()) : worldScale);
     SetPosition(worldPosition);
   }
   Lifecycle::Refresh(*gameObject());
@@ -145,27 +172,30 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 // --- space ---
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
+void Transform::SetLocalPosition(Vector3 position) {
+  if (position == localPosition_) return;
+  localPosition_ = position;
+  InvalidateWorld();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+  if (rotation == localRotation_) return;
+  localRotation_ = rotation;
+  InvalidateWorld();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+  if (scale == localScale_) return;
+  localScale_ = scale;
+  InvalidateWorld();
 }
 
 void Transform::SetPosition(Vector3 position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
 void Transform::SetRotation(Quaternion rotation) {
-  localRotation_ = parent_ ? parent_->rotation().Inverse() * rotation : rotation;
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
-
-Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-  const Vector3 inParent = localPosition() + localRotation_ * Vector3::Scale(localScale_, localPoint);
-  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+  SetLocalRotation(parent_ ? parent_->rotation().Inverse() * rotation : rotation);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {

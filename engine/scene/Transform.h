@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/AffineMatrix.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -11,9 +12,12 @@
 namespace Engine {
 
 // Position, rotation and scale of a GameObject, and its place in the tree: a
-// parent and an ordered list of children, which it owns.
+// parent and an ordered list of children, which it owns. The world placement
+// (matrix, rotation, scale) is cached and recomputed on first use after this
+// transform or one above it changed.
 class Transform : public Component {
  public:
+  ENGINE_COMPONENT_KIND(Transform, Component)
   ENGINE_CLONEABLE(Transform)
   ~Transform() override;
 
@@ -41,27 +45,28 @@ class Transform : public Component {
 
   // --- space ---
   virtual Vector3 localPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
-  Vector3 position() const;
+  virtual void SetLocalPosition(Vector3 position);
+  Vector3 position() const { return World().matrix.translation; }
   void SetPosition(Vector3 position);
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
-  Quaternion rotation() const;
+  void SetLocalRotation(Quaternion rotation);
+  Quaternion rotation() const { return World().rotation; }
   void SetRotation(Quaternion rotation);
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale);
   // World scale, ignoring any skew from rotated parents.
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return World().scale; }
+  const AffineMatrix& localToWorldMatrix() const { return World().matrix; }
 
   Vector3 right() const { return rotation() * Vector3::right(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 forward() const { return rotation() * Vector3::forward(); }
 
-  Vector3 TransformPoint(Vector3 localPoint) const;
+  Vector3 TransformPoint(Vector3 localPoint) const { return World().matrix.MultiplyPoint(localPoint); }
   Vector3 InverseTransformPoint(Vector3 worldPoint) const;
   Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
   Vector3 InverseTransformDirection(Vector3 worldDirection) const { return rotation().Inverse() * worldDirection; }
@@ -72,6 +77,12 @@ class Transform : public Component {
   Transform(const Transform& other);
   // Takes the place, children and local state of `other`.
   void TakeOver(Transform& other);
+  // The world placement of this transform and of everything below it is to
+  // be computed again.
+  void InvalidateWorld();
+  // Brings a derived class's cached layout up to date, just before the world
+  // placement is computed again (the parent's is already current).
+  virtual void RefreshLayout() const {}
 
  private:
   friend class GameObject;
@@ -84,11 +95,24 @@ class Transform : public Component {
   int IndexInSiblings() const;
   std::unique_ptr<GameObject> DetachFromSiblings();
 
+  struct WorldPlacement {
+    AffineMatrix matrix;
+    Quaternion rotation;
+    Vector3 scale = Vector3::one();
+  };
+  // The cached world placement, brought up to date first when stale. A
+  // stale transform has only stale transforms below it, so invalidating
+  // stops at one that is already stale.
+  const WorldPlacement& World() const;
+  void InvalidateWorldBelow(bool force);
+
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  mutable WorldPlacement world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace Engine

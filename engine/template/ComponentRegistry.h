@@ -35,6 +35,16 @@ class ComponentType {
   const FieldReader* FindField(const std::string& field) const;
   // Field names in the order they were declared.
   const std::vector<std::string>& fieldNames() const { return order_; }
+  // Whether the component is of this type (or derives from it).
+  bool IsInstance(const Component& component) const { return isInstance_ && isInstance_(component); }
+
+  // Nodes a component of this type looks up below its own node: a path
+  // and, unless empty, the registered type of a component the node carries.
+  struct RequiredNode {
+    std::string path;
+    std::string componentType;
+  };
+  const std::vector<RequiredNode>& requiredNodes() const { return required_; }
 
  private:
   template <class T>
@@ -43,6 +53,8 @@ class ComponentType {
 
   std::string name_;
   std::function<Component*(GameObject&)> add_;
+  std::function<bool(const Component&)> isInstance_;
+  std::vector<RequiredNode> required_;
   std::map<std::string, FieldReader> fields_;
   std::vector<std::string> order_;
 };
@@ -116,6 +128,14 @@ class ComponentTypeBuilder {
   // (usually an abstract base such as "Graphic"); unknown names are logged.
   ComponentTypeBuilder& Extends(const std::string& baseType);
 
+  // A node the component looks up below its own, by path ("Main/Content/Text"),
+  // with a component of the registered type `componentType` unless empty.
+  // Templates without it fail the check.
+  ComponentTypeBuilder& Requires(std::string path, std::string componentType = {}) {
+    type_->required_.push_back({std::move(path), std::move(componentType)});
+    return *this;
+  }
+
   // Replaces the default way of adding the component (AddComponent<T>()).
   ComponentTypeBuilder& AddWith(std::function<T*(GameObject&)> add) {
     type_->add_ = [add = std::move(add)](GameObject& node) -> Component* { return add(node); };
@@ -152,6 +172,7 @@ class ComponentRegistry {
   ComponentTypeBuilder<T> Register(const std::string& typeName) {
     static_assert(std::is_base_of_v<Component, T>, "Register needs a Component type");
     ComponentType& type = Slot(typeName);
+    type.isInstance_ = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
       type.add_ = [](GameObject& node) -> Component* { return node.AddComponent<T>(); };
     }

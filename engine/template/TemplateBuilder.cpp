@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/JsonNumbers.h"
@@ -30,7 +31,13 @@ void TemplateBuild::Report(TemplateProblem problem) {
 
 namespace {
 
-const std::set<std::string> kNodeKeys = {"name", "active", "layer", "rect", "transform", "components", "children"};
+const std::set<std::string> kNodeKeys = {"name",       "active",   "layer",   "rect",
+                                         "transform", "template", "components", "children"};
+
+// Templates that instance templates nest at most this deep, so that one
+// that names itself fails instead of recursing for ever.
+constexpr int kMaxTemplateNesting = 8;
+int g_templateNesting = 0;
 
 // The fields of one component (or of a node's transform block), read once
 // the whole tree stands.
@@ -113,8 +120,14 @@ class NodeBuilder {
       if (!kNodeKeys.contains(key)) Report(path, "", "unknown node key '" + key + "'");
     }
     const bool isRect = node.contains("rect");
-    GameObject* object = isRect ? GameObject::CreateUI(name ? *name : authored, parent)
-                                : GameObject::Create(name ? *name : authored, parent);
+    GameObject* object = nullptr;
+    if (const auto nested = node.find("template"); nested != node.end()) {
+      object = Instance(*nested, parent, path, name ? name : node.contains("name") ? &authored : nullptr);
+      if (!object) return nullptr;
+    } else {
+      object = isRect ? GameObject::CreateUI(name ? *name : authored, parent)
+                      : GameObject::Create(name ? *name : authored, parent);
+    }
     if (!parent) object->SetActive(false);  // the root sleeps until its fields are read
     ReadNodeFlags(node, *object, path);
     if (isRect && node.contains("transform")) Report(path, "", "a node has a rect or a transform, not both");
@@ -133,9 +146,57 @@ class NodeBuilder {
     return object;
   }
 
+  // A node made from another template: that template's tree, built on its
+  // own (its references stay inside it), named by the node or else after
+  // the template; the node's own rect, flags, components and children then
+  // apply on top.
+  GameObject* Instance(const TemplateJson& assetPath, Transform* parent, const std::string& path,
+                       const std::string* name) {
+    if (!assetPath.is_string()) {
+      Report(path, "", "template must be a content path");
+      return nullptr;
+    }
+    if (g_templateNesting >= kMaxTemplateNesting) {
+      Report(path, "", "templates nest too deep at '" + assetPath.get<std::string>() + "'");
+      return nullptr;
+    }
+    const TemplateAsset* asset = AssetDatabase::LoadTemplate(assetPath.get<std::string>());
+    if (!asset || asset->isScene()) {
+      Report(path, "", "no template '" + assetPath.get<std::string>() + "'");
+      return nullptr;
+    }
+    ++g_templateNesting;
+    GameObject* object = TemplateBuilder::Instantiate(*asset, parent);
+    --g_templateNesting;
+    if (object) object->SetName(name ? *name : asset->name());
+    return object;
+  }
+
   void ApplyAllFields() {
     for (const PendingFields& pending : pending_) ApplyFields(build_, pending);
     pending_.clear();
+  }
+
+  // Reports every node that a component needs below its own and the
+  // template lacks (or that lacks the component it should carry).
+  void CheckRequiredNodes() {
+    for (const Requirement& r : required_) {
+      for (const ComponentType::RequiredNode& need : r.type->requiredNodes()) {
+        const Transform* node = r.object->transform()->Find(need.path);
+        if (node == nullptr) {
+          Report(r.path, r.type->name(), "needs the node '" + need.path + "'");
+          continue;
+        }
+        if (need.componentType.empty()) continue;
+        const ComponentType* wanted = registry_.Find(need.componentType);
+        bool found = false;
+        for (const Component* c : node->gameObject()->GetComponents<Component>()) {
+          found = found || (wanted != nullptr && wanted->IsInstance(*c));
+        }
+        if (!found) Report(r.path, r.type->name(), "needs a " + need.componentType + " on '" + need.path + "'");
+      }
+    }
+    required_.clear();
   }
 
   static bool AuthoredActive(const TemplateJson& node) {
@@ -200,6 +261,7 @@ class NodeBuilder {
       if (const auto fields = entry.find("fields"); fields != entry.end()) {
         pending_.push_back({component, type, &*fields, path});
       }
+      if (!type->requiredNodes().empty()) required_.push_back({&object, type, path});
     }
   }
 
@@ -207,9 +269,16 @@ class NodeBuilder {
     build_.Report({build_.assetPath, path, component, "", message});
   }
 
+  struct Requirement {
+    GameObject* object;
+    const ComponentType* type;
+    std::string path;
+  };
+
   TemplateBuild& build_;
   ComponentRegistry& registry_;
   std::vector<PendingFields> pending_;
+  std::vector<Requirement> required_;
 };
 
 // Builds one root node: asleep, fields read, then woken as authored.
@@ -219,6 +288,7 @@ GameObject* BuildRoot(TemplateBuild& build, const TemplateJson& node, Transform*
   if (!root) return nullptr;
   build.root = root;
   builder.ApplyAllFields();
+  builder.CheckRequiredNodes();
   if (parent) root->transform()->SetParent(parent, false);
   if (!build.validating) root->SetActive(NodeBuilder::AuthoredActive(node));
   return root;

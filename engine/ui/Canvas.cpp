@@ -19,10 +19,11 @@ std::vector<Canvas*>& Enabled() {
 }
 
 Canvas* EnabledCanvasOn(const GameObject* object) {
-  for (Canvas* c : object->GetComponents<Canvas>()) {
-    if (c->enabled() && c->destroyState() == DestroyState::Alive) return c;
-  }
-  return nullptr;
+  Canvas* found = nullptr;
+  object->ForEachComponent<Canvas>([&found](Canvas& c) {
+    if (found == nullptr && c.enabled() && c.destroyState() == DestroyState::Alive) found = &c;
+  });
+  return found;
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ Canvas* Canvas::sortingCanvas() {
   return c;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 const std::vector<Canvas*>& Canvas::enabledCanvases() { return Enabled(); }
 

@@ -23,6 +23,7 @@ enum class RenderMode {
 // sorting order.
 class Canvas final : public Behaviour {
  public:
+  ENGINE_COMPONENT_KIND(Canvas, Behaviour)
   ENGINE_CLONEABLE(Canvas)
   Canvas() = default;
   ~Canvas() override;

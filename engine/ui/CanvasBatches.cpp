@@ -17,19 +17,19 @@ class Collector {
 
   void Visit(GameObject& object, int batch) {
     if (!object.activeInHierarchy()) return;
-    for (Canvas* canvas : object.GetComponents<Canvas>()) {
-      if (!canvas->enabled()) continue;
-      if (batch < 0 || canvas->overrideSorting()) {
-        batches.push_back({canvas, {}});
+    bool canvasSeen = false;
+    object.ForEachComponent<Canvas>([&](Canvas& canvas) {
+      if (canvasSeen || !canvas.enabled()) return;
+      canvasSeen = true;
+      if (batch < 0 || canvas.overrideSorting()) {
+        batches.push_back({&canvas, {}});
         batch = static_cast<int>(batches.size()) - 1;
       }
-      break;
-    }
+    });
     if (batch >= 0) {
-      for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->enabled()) continue;
-        batches[batch].graphics.push_back(graphic);
-      }
+      object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+        if (graphic.enabled()) batches[static_cast<size_t>(batch)].graphics.push_back(&graphic);
+      });
     }
     Transform* t = object.transform();
     for (int i = 0; i < t->childCount(); ++i) Visit(*t->GetChild(i)->gameObject(), batch);

@@ -12,12 +12,13 @@ template <class Visit>
 void ForEachGroup(const GameObject* object, Visit&& visit) {
   for (Transform* t = object ? object->transform() : nullptr; t != nullptr; t = t->parent()) {
     bool stop = false;
-    for (const CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      if (!visit(*group)) return;
-      stop = stop || group->ignoreParentGroups;
-    }
-    if (stop) return;
+    bool done = false;
+    t->gameObject()->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+      if (done || !group.enabled()) return;
+      done = !visit(group);
+      stop = stop || group.ignoreParentGroups;
+    });
+    if (stop || done) return;
   }
 }
 

@@ -8,6 +8,7 @@ namespace Engine {
 // groups above them unless one ignores its parents' groups.
 class CanvasGroup final : public Behaviour {
  public:
+  ENGINE_COMPONENT_KIND(CanvasGroup, Behaviour)
   ENGINE_CLONEABLE(CanvasGroup)
   CanvasGroup() = default;
 

@@ -8,6 +8,7 @@ namespace Engine {
 // Sets the scale factor of the root canvas on its object from the screen size.
 class CanvasScaler final : public Behaviour {
  public:
+  ENGINE_COMPONENT_KIND(CanvasScaler, Behaviour)
   ENGINE_CLONEABLE(CanvasScaler)
   CanvasScaler() = default;
 

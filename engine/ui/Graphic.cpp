@@ -27,7 +27,7 @@ void ForEachClipper(const GameObject* object, Visit&& visit) {
   for (Transform* t = object->transform()->parent(); t != nullptr; t = t->parent()) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) continue;
-    auto* rect = dynamic_cast<RectTransform*>(t);
+    auto* rect = ComponentCast<RectTransform>(t);
     if (rect != nullptr) {
       const Mask* mask = go->GetComponent<Mask>();
       const RectMask2D* rectMask = go->GetComponent<RectMask2D>();
@@ -60,7 +60,7 @@ Material* Graphic::material() const { return material_.get(); }
 
 void Graphic::SetMaterial(Material* material) { material_ = material; }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 Canvas* Graphic::canvas() const { return FindCanvas(gameObject()); }
 

@@ -22,6 +22,7 @@ class ScreenCamera;
 // earlier one.
 class Graphic : public Behaviour {
  public:
+  ENGINE_COMPONENT_KIND(Graphic, Behaviour)
   ~Graphic() override;
 
   Color color() const { return color_; }

@@ -10,6 +10,7 @@ namespace Engine {
 // simple ones.
 class Image : public Graphic {
  public:
+  ENGINE_COMPONENT_KIND(Image, Graphic)
   ENGINE_CLONEABLE(Image)
   Image() = default;
 

@@ -9,6 +9,7 @@ namespace Engine {
 // showMaskGraphic is set; it still takes raycasts.
 class Mask final : public Behaviour {
  public:
+  ENGINE_COMPONENT_KIND(Mask, Behaviour)
   ENGINE_CLONEABLE(Mask)
   Mask() = default;
 

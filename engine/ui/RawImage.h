@@ -9,6 +9,7 @@ namespace Engine {
 // A texture (or the part of it that uvRect names) drawn over the whole rect.
 class RawImage : public Graphic {
  public:
+  ENGINE_COMPONENT_KIND(RawImage, Graphic)
   ENGINE_CLONEABLE(RawImage)
   RawImage() = default;
 

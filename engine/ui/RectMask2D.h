@@ -8,6 +8,7 @@ namespace Engine {
 // needs no graphic.
 class RectMask2D final : public Behaviour {
  public:
+  ENGINE_COMPONENT_KIND(RectMask2D, Behaviour)
   ENGINE_CLONEABLE(RectMask2D)
   RectMask2D() = default;
 

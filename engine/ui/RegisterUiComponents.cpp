@@ -93,6 +93,11 @@ void RegisterGraphics(ComponentRegistry& registry) {
       .Enum("verticalOverflow", &Text::SetVerticalOverflow,
             {{"Truncate", Text::VerticalWrapMode::Truncate}, {"Overflow", Text::VerticalWrapMode::Overflow}})
       .Field("richText", &Text::SetSupportRichText)
+      .Enum("direction", &Text::SetDirection,
+            {{"Visual", TextDirection::Visual},
+             {"Auto", TextDirection::Auto},
+             {"LeftToRight", TextDirection::LeftToRight},
+             {"RightToLeft", TextDirection::RightToLeft}})
       .Field("resizeTextForBestFit", &Text::SetResizeTextForBestFit)
       .Field("resizeTextMinSize", &Text::SetResizeTextMinSize)
       .Field("resizeTextMaxSize", &Text::SetResizeTextMaxSize);

@@ -69,7 +69,7 @@ void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = viewport; }
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport_.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return ComponentCast<RectTransform>(transform());
 }
 
 void ScrollRect::RemapRefs(const CloneMap& map) {

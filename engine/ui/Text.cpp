@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -50,6 +53,7 @@ const TextLayout& Text::layout() const {
       c.generation != TextLayoutService::generation() || c.truncate != truncate || c.bestFit != bestFit_ ||
       c.bestFitMin != bestFitMin_ || c.bestFitMax != bestFitMax_ || c.richText != richText_) {
     c.layout = Build();
+    screen_.valid = false;
     c.text = text_;
     c.settings = settings;
     c.generation = TextLayoutService::generation();
@@ -63,10 +67,22 @@ const TextLayout& Text::layout() const {
   return c.layout;
 }
 
-TextLayout Text::Build() const {
+const TextLayout& Text::ScreenLayout(float scale) const {
+  const TextLayout& base = layout();
+  if (std::abs(scale - 1.0f) < 1e-4f || !(scale > 0.0f)) return base;
+  if (!screen_.valid || screen_.scale != scale) {
+    screen_.layout = Build(scale);
+    screen_.scale = scale;
+    screen_.valid = true;
+  }
+  return screen_.layout;
+}
+
+TextLayout Text::Build(float scale) const {
   TextRenderer& renderer = TextLayoutService::renderer();
   const RectTransform* rt = rectTransform();
-  const Vector2 extents = rt ? rt->rect().size() : Vector2{};
+  const Vector2 extents = rt ? rt->rect().size() * scale : Vector2{};
+  const auto scaled = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
   PlainText plain;
   if (richText_) {
     plain = StripRichText(text_);
@@ -75,10 +91,10 @@ TextLayout Text::Build() const {
   }
   const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
 
-  int size = fontSize_;
+  int size = scaled(fontSize_);
   if (bestFit_ && bestFitMax_ >= bestFitMin_ && bestFitMin_ > 0) {
     // The largest size that fits, by bisection; the minimum when none does.
-    int lo = bestFitMin_, hi = bestFitMax_;
+    int lo = scaled(bestFitMin_), hi = std::max(lo, scaled(bestFitMax_));
     while (lo < hi) {
       const int mid = (lo + hi + 1) / 2;
       if (Fits(renderer.Layout(plain.text, SettingsFor(mid, extents)), extents, wrap)) {

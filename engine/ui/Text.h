@@ -17,6 +17,7 @@ namespace Engine {
 // count code points of the text as set, tags included.
 class Text : public Graphic {
  public:
+  ENGINE_COMPONENT_KIND(Text, Graphic)
   ENGINE_CLONEABLE(Text)
   Text() = default;
 
@@ -56,6 +57,10 @@ class Text : public Graphic {
   const TextLayout& layout() const;
   const std::vector<TextLine>& lines() const { return layout().lines; }
   int lineCount() const { return static_cast<int>(lines().size()); }
+  // The layout for drawing at `scale` screen pixels per unit (the canvas
+  // scale): the same text laid out at the scaled size in the scaled rect,
+  // so that glyphs are drawn sharp at their screen size. layout() at 1.
+  const TextLayout& ScreenLayout(float scale) const;
   // The font size used (best fit may choose another).
   int layoutFontSize() const { return layout().fontSize; }
   // Width of the widest line unwrapped; height of all lines wrapped to the rect.
@@ -72,7 +77,7 @@ class Text : public Graphic {
 
  private:
   TextSettings SettingsFor(int size, Vector2 extents) const;
-  TextLayout Build() const;
+  TextLayout Build(float scale = 1.0f) const;
 
   std::string text_;
   Ref<Font> font_;
@@ -101,6 +106,12 @@ class Text : public Graphic {
     TextLayout layout;
   };
   mutable Cache cache_;
+  struct ScreenCache {
+    bool valid = false;
+    float scale = 1.0f;
+    TextLayout layout;
+  };
+  mutable ScreenCache screen_;
 };
 
 }  // namespace Engine

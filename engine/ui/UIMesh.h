@@ -28,7 +28,11 @@ struct UIMesh {
     vertices.push_back({position, color, uv});
     return static_cast<int>(vertices.size()) - 1;
   }
-  void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+  void AddTriangle(int a, int b, int c) {
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
+  }
   // An axis-aligned quad from `min` to `max` showing the uv rectangle.
   void AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Color color) {
     const int a = AddVertex(min, color, uvMin);

@@ -22,9 +22,9 @@ namespace {
 
 TextureId TextureOf(const Graphic& graphic) {
   const Texture* texture = nullptr;
-  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+  if (const auto* image = ComponentCast<Image>(&graphic)) {
     texture = image->sprite() ? image->sprite()->texture() : nullptr;
-  } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+  } else if (const auto* raw = ComponentCast<RawImage>(&graphic)) {
     texture = raw->texture();
   }
   if (texture == nullptr && graphic.material() != nullptr) texture = graphic.material()->mainTexture();
@@ -41,16 +41,27 @@ Rect ScreenRect(const RectTransform& rect, const ScreenCamera* camera) {
   return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
 }
 
-void DrawGraphic(RenderDevice& device, const Graphic& graphic, const ScreenCamera* camera) {
+// Buffers reused from graphic to graphic, so that drawing allocates nothing
+// once they have grown.
+struct Scratch {
+  UIMesh mesh;
+  std::vector<RenderVertex> vertices;
+};
+
+void DrawGraphic(RenderDevice& device, const Graphic& graphic, const ScreenCamera* camera, Scratch& scratch) {
   const float alpha = CanvasGroup::AlphaOf(graphic.gameObject());
   if (alpha <= 0.0f) return;
   const Color tint = graphic.tintColor();
-  if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+  if (const auto* text = ComponentCast<Text>(&graphic)) {
     if (text->text().empty()) return;
-    device.DrawText(text->layout(), ScreenRect(*text->rectTransform(), camera), Faded(text->drawColor(), alpha));
+    const Rect box = ScreenRect(*text->rectTransform(), camera);
+    const float width = text->rectTransform()->rect().width;
+    const float scale = width > 0.0f ? box.width / width : 1.0f;
+    device.DrawText(text->ScreenLayout(scale), box, Faded(text->drawColor(), alpha));
     return;
   }
-  UIMesh mesh;
+  UIMesh& mesh = scratch.mesh;
+  mesh.Clear();
   graphic.PopulateMesh(mesh);
   if (mesh.indices.empty()) return;
   const Material* material = graphic.material();
@@ -58,8 +69,8 @@ void DrawGraphic(RenderDevice& device, const Graphic& graphic, const ScreenCamer
   const Vector2 uvScale = material ? material->mainTextureScale() : Vector2{1.0f, 1.0f};
   const Vector2 uvOffset = material ? material->mainTextureOffset() : Vector2{};
   const Transform* t = graphic.transform();
-  std::vector<RenderVertex> vertices;
-  vertices.reserve(mesh.vertices.size());
+  std::vector<RenderVertex>& vertices = scratch.vertices;
+  vertices.clear();
   for (const UIVertex& v : mesh.vertices) {
     RenderVertex out;
     out.position = RectTransformUtility::WorldToScreenPoint(camera, t->TransformPoint(v.position));
@@ -77,14 +88,23 @@ void DrawGraphic(RenderDevice& device, const Graphic& graphic, const ScreenCamer
 }  // namespace
 
 void UiRenderer::Draw(RenderDevice& device) {
+  static Scratch scratch;
   Canvas::ForceUpdateCanvases();
   for (const CanvasBatch& batch : CanvasBatches::Collect()) {
     const ScreenCamera* camera = batch.canvas->eventCamera();
+    // The masks that clip a graphic are those above it, so siblings (which
+    // come one after another) share their clip rectangle.
+    const Transform* clipFor = nullptr;
+    std::optional<Rect> clip;
     for (const Graphic* graphic : batch.graphics) {
       if (!graphic->IsDrawn() || graphic->rectTransform() == nullptr) continue;
-      const std::optional<Rect> clip = graphic->ScreenClipRect(camera);
+      const Transform* parent = graphic->transform()->parent();
+      if (parent == nullptr || parent != clipFor) {
+        clip = graphic->ScreenClipRect(camera);
+        clipFor = parent;
+      }
       if (clip) device.PushClipRect(*clip);
-      DrawGraphic(device, *graphic, camera);
+      DrawGraphic(device, *graphic, camera, scratch);
       if (clip) device.PopClipRect();
     }
   }

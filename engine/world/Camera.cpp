@@ -5,16 +5,41 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/world/WorldQuery.h"
 
 namespace Engine {
 
 namespace {
 
+// The cameras between their OnEnable and OnDisable, kept so that a frame
+// does not search the scene for them.
+std::vector<Camera*>& Kept() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+// Sibling indices from the root down: comparing them orders objects as a
+// depth-first walk of the tree does.
+std::vector<int> TreePath(const Transform* t) {
+  std::vector<int> path;
+  for (; t != nullptr; t = t->parent()) path.push_back(t->GetSiblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// The kept cameras that are active and enabled right now, in tree order.
 std::vector<Camera*> EnabledCameras() {
-  std::vector<Camera*> cameras = WorldQuery::ActiveComponents<Camera>();
-  std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
+  std::vector<Camera*> cameras;
+  for (Camera* c : Kept()) {
+    if (c->isActiveAndEnabled()) cameras.push_back(c);
+  }
+  if (cameras.size() > 1) {
+    std::vector<std::pair<std::vector<int>, Camera*>> keyed;
+    for (Camera* c : cameras) keyed.emplace_back(TreePath(c->transform()), c);
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 0; i < keyed.size(); ++i) cameras[i] = keyed[i].second;
+  }
   return cameras;
 }
 
@@ -26,6 +51,12 @@ Camera* FirstTagged(const std::string& tag) {
 }
 
 }  // namespace
+
+Camera::~Camera() { std::erase(Kept(), this); }
+
+void Camera::OnEnable() { Kept().push_back(this); }
+
+void Camera::OnDisable() { std::erase(Kept(), this); }
 
 Camera* Camera::main() {
   if (Camera* tagged = FirstTagged(kMainTag)) return tagged;

@@ -20,7 +20,10 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 // ratio follows the camera's pixel rectangle on the Screen.
 class Camera : public Behaviour, public ScreenCamera {
  public:
+  ENGINE_COMPONENT_KIND(Camera, Behaviour)
   ENGINE_CLONEABLE(Camera)
+  Camera() = default;
+  ~Camera() override;
 
   static constexpr const char* kMainTag = "MainCamera";
   static constexpr const char* kUITag = "UICamera";
@@ -60,6 +63,11 @@ class Camera : public Behaviour, public ScreenCamera {
   Vector3 ScreenToWorldPoint(Vector3 screen) const override;
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+ protected:
+  Camera(const Camera& other) = default;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // Half the visible width and height at distance `z` in front of the camera.

@@ -94,6 +94,7 @@ class ParticleSystem : public Behaviour {
 // tinted by the particle's colour.
 class ParticleSystemRenderer : public Renderer {
  public:
+  ENGINE_COMPONENT_KIND(ParticleSystemRenderer, Renderer)
   ENGINE_CLONEABLE(ParticleSystemRenderer)
 
   Ref<Sprite> sprite;

@@ -6,6 +6,7 @@
 #include "engine/world/Animator.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider2D.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SortingLayer.h"
@@ -171,6 +172,14 @@ void RegisterRenderers(ComponentRegistry& registry) {
   registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer")
       .Extends("Renderer")
       .Field("sprite", &ParticleSystemRenderer::sprite);
+  registry.Register<LineRenderer>("LineRenderer")
+      .Extends("Renderer")
+      .Field("positions", &LineRenderer::SetPositions)
+      .Field("startWidth", &LineRenderer::startWidth)
+      .Field("endWidth", &LineRenderer::endWidth)
+      .Field("startColor", &LineRenderer::startColor)
+      .Field("endColor", &LineRenderer::endColor)
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace);
 }
 
 void RegisterParticles(ComponentRegistry& registry) {

@@ -22,6 +22,7 @@ class Camera;
 // renderer. A clone of the renderer gets a copy of the instance material.
 class Renderer : public Behaviour {
  public:
+  ENGINE_COMPONENT_KIND(Renderer, Behaviour)
   ~Renderer() override;
 
   // --- sorting ---

@@ -1,7 +1,6 @@
 #include "engine/world/SpriteRenderer.h"
 
-#include <algorithm>
-
+#include "engine/assets/Mesh.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -31,14 +30,7 @@ Rect WorldBounds(const Transform& transform, const Rect& local) {
                              transform.TransformPoint({local.xMax(), local.yMin(), 0.0f}),
                              transform.TransformPoint({local.xMin(), local.yMax(), 0.0f}),
                              transform.TransformPoint({local.xMax(), local.yMax(), 0.0f})};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vector3& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
+  return PointBounds(corners);
 }
 
 }  // namespace Engine

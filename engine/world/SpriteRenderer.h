@@ -13,6 +13,7 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 // transform's origin; one world unit is pixelsPerUnit pixels of the sprite.
 class SpriteRenderer : public Renderer {
  public:
+  ENGINE_COMPONENT_KIND(SpriteRenderer, Renderer)
   ENGINE_CLONEABLE(SpriteRenderer)
 
   Sprite* sprite() const { return sprite_.get(); }

@@ -64,7 +64,7 @@ void TaskManager::AddTaskCount(TaskType type) {
     const QZTaskInfo* row = GetTaskInfoByID(model.id);
     if (row != nullptr && row->Type == static_cast<int>(type)) ++model.missionCount;
   }
-  UIChange::Fire(UIChangeEventType::RefreshRedPoint);
+  UIChange::Fire(this, UIChangeEventType::RefreshRedPoint);
   SaveTaskData();
 }
 
@@ -73,7 +73,7 @@ void TaskManager::AddAchieveCount(AchieveType type) {
     const QZAchieveInfo* row = GetAchieveInfoByID(model.id);
     if (row != nullptr && row->Type == static_cast<int>(type)) ++model.completeCount;
   }
-  UIChange::Fire(UIChangeEventType::RefreshRedPoint);
+  UIChange::Fire(this, UIChangeEventType::RefreshRedPoint);
   SaveAchieveData();
 }
 

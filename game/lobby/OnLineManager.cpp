@@ -33,7 +33,7 @@ void OnLineManager::Tick() {
     timer.Cancel();
     SaveData();
   }
-  UIChange::Fire(UIChangeEventType::RefreshOnLine);
+  UIChange::Fire(this, UIChangeEventType::RefreshOnLine);
 }
 
 }  // namespace QZ::Main

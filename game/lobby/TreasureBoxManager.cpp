@@ -66,8 +66,8 @@ void TreasureBoxManager::GetBoxRewardNow() {
 }
 
 void TreasureBoxManager::FireBoxChange(bool propsToo) {
-  UIChange::Fire(UIChangeEventType::RefreshTreasureBox);
-  if (propsToo) UIChange::Fire(UIChangeEventType::RefreshProp);
+  UIChange::Fire(&Instance(), UIChangeEventType::RefreshTreasureBox);
+  if (propsToo) UIChange::Fire(&Instance(), UIChangeEventType::RefreshProp);
 }
 
 }  // namespace QZ::Main

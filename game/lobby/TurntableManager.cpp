@@ -77,7 +77,7 @@ void TurntableManager::DataRefresh() {
     turnTableData.SetLastRefreshTimeTick(now + kHourTicks);
     turnTableData.SetFreeTime(1);
     SaveTurntableData();
-    UIChange::Fire(UIChangeEventType::RefreshUI, UIFormId::TurntableForm);
+    UIChange::Fire(this, UIChangeEventType::RefreshUI, UIFormId::TurntableForm);
   }
 }
 

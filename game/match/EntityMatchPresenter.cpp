@@ -9,6 +9,8 @@
 #include "game/match/GameManager.h"
 #include "game/match/MapLogic.h"
 #include "game/match/ShowEntityExtension.h"
+#include "game/startup/sound/SoundExtension.h"
+#include "runtime/config/GameEntryBase.h"
 
 namespace QZ::Main {
 
@@ -229,7 +231,7 @@ void EntityMatchPresenter::ShowPickUp(int squareIndex, bool box, bool shown) {
   if (shown) icon->transform()->SetLocalRotation(propQuaternion());
 }
 
-void EntityMatchPresenter::PlaySound(int /*soundId*/) {}
+void EntityMatchPresenter::PlaySound(int soundId) { SoundExtension::PlaySound(GameEntryBase::Sound(), soundId); }
 
 void EntityMatchPresenter::ShowTeamFinishEffect() {
   if (map_ != nullptr) map_->ShowTeamFinishEffect();

@@ -208,13 +208,13 @@ void GameDataManager::AddOnlineAiLevel(int level) {
 void GameDataManager::AddLuckyLudo(int count) {
   m_GameData.mLuckyLudoNum = std::max(0, m_GameData.mLuckyLudoNum + count);
   SaveGameData();
-  UIChange::Fire(UIChangeEventType::RefreshProp);
+  UIChange::Fire(this, UIChangeEventType::RefreshProp);
 }
 
 void GameDataManager::AddShieldNum(int count) {
   m_GameData.mShieldNum = std::max(0, m_GameData.mShieldNum + count);
   SaveGameData();
-  UIChange::Fire(UIChangeEventType::RefreshProp);
+  UIChange::Fire(this, UIChangeEventType::RefreshProp);
 }
 
 std::array<int, 3> GameDataManager::GetBetNum() const {

@@ -1,7 +1,6 @@
 #include "game/match/MatchRules.h"
 
 #include <algorithm>
-#include <map>
 
 namespace QZ::Main {
 
@@ -14,21 +13,42 @@ int MatchRules::Distance(int n, int a, int b) {
 std::vector<int> MatchRules::Candidates(const std::vector<MatchChess>& pieces, ChessTeam team, int die, bool collect,
                                         int finishStepNum) {
   std::vector<int> result;
-  if (die == 0) return result;
+  Candidates(pieces, team, die, collect, finishStepNum, result);
+  return result;
+}
+
+void MatchRules::Candidates(const std::vector<MatchChess>& pieces, ChessTeam team, int die, bool collect,
+                            int finishStepNum, std::vector<int>& result) {
+  result.clear();
+  if (die == 0) return;
+  // Every index is written and kept only when it qualifies: no branch on
+  // the pieces, whose states a predictor cannot guess.
+  result.resize(die == 6 ? 2 * pieces.size() : pieces.size());
+  size_t kept = 0;
   if (die == 6) {
     for (size_t i = 0; i < pieces.size(); ++i) {
-      if (pieces[i].team == team && pieces[i].InBase()) result.push_back(static_cast<int>(i));
+      result[kept] = static_cast<int>(i);
+      kept += static_cast<size_t>((pieces[i].team == team) & pieces[i].InBase());
     }
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
     const MatchChess& chess = pieces[i];
-    if (chess.team != team || chess.InBase()) continue;
-    if (collect || (die >= 1 && chess.StepNum + die <= finishStepNum)) result.push_back(static_cast<int>(i));
+    const bool fits = collect || (die >= 1 && chess.StepNum + die <= finishStepNum);
+    result[kept] = static_cast<int>(i);
+    kept += static_cast<size_t>((chess.team == team) & !chess.InBase() & fits);
   }
-  return result;
+  result.resize(kept);
 }
 
 std::vector<int> MatchRules::PathByRoll(const BoardTopology& board, const MatchChess& chess, int roll, bool collect) {
+  std::vector<int> path;
+  PathByRoll(board, chess, roll, collect, path);
+  return path;
+}
+
+void MatchRules::PathByRoll(const BoardTopology& board, const MatchChess& chess, int roll, bool collect,
+                            std::vector<int>& path) {
+  path.clear();
   const int t = board.T();
   const int n = board.LoopCount();
   int loopSteps = roll;
@@ -37,7 +57,6 @@ std::vector<int> MatchRules::PathByRoll(const BoardTopology& board, const MatchC
     loopSteps = t - chess.StepNum;
     homeSteps = roll - std::max(loopSteps, 0);
   }
-  std::vector<int> path;
   int i = chess.CurMapPosIndex;
   for (int k = 0; k < loopSteps; ++k) {
     i = i + 1 < n ? i + 1 : 0;
@@ -50,7 +69,6 @@ std::vector<int> MatchRules::PathByRoll(const BoardTopology& board, const MatchC
       --homeSteps;
     }
   }
-  return path;
 }
 
 void MatchRules::Step(MatchChess& chess, int squareIndex, bool collect, int loopStepNum) {
@@ -60,18 +78,21 @@ void MatchRules::Step(MatchChess& chess, int squareIndex, bool collect, int loop
 }
 
 void MatchRules::RefreshTeamSafety(const BoardTopology& board, std::vector<MatchChess>& pieces, ChessTeam team) {
+  // The side's pieces on the board, in a list kept from call to call: a side
+  // has a handful, so pairs are looked for among them only.
+  thread_local std::vector<MatchChess*> onBoard;
+  onBoard.clear();
   for (MatchChess& chess : pieces) {
-    if (chess.team == team) chess.IsSafe = false;
+    if (chess.team != team) continue;
+    chess.IsSafe = false;
+    if (!chess.InBase()) onBoard.push_back(&chess);
   }
-  for (MatchChess& chess : pieces) {
-    if (chess.team != team || chess.InBase()) continue;
-    if (board.IsStarPoint(chess.CurMapPosIndex)) {
-      chess.IsSafe = true;
-      continue;
-    }
-    for (MatchChess& other : pieces) {
-      if (other.team == team && other.id != chess.id && !other.InBase() &&
-          other.CurMapPosIndex == chess.CurMapPosIndex) {
+  for (size_t i = 0; i < onBoard.size(); ++i) {
+    MatchChess& chess = *onBoard[i];
+    if (board.IsStarPoint(chess.CurMapPosIndex)) chess.IsSafe = true;
+    for (size_t j = i + 1; j < onBoard.size(); ++j) {
+      MatchChess& other = *onBoard[j];
+      if (other.id != chess.id && other.CurMapPosIndex == chess.CurMapPosIndex) {
         chess.IsSafe = true;
         other.IsSafe = true;
       }
@@ -97,19 +118,26 @@ void MatchRules::InitSafeAndFinish(const BoardTopology& board, std::vector<Match
 std::vector<int> MatchRules::CaptureVictims(const BoardTopology& board, const std::vector<MatchChess>& pieces,
                                             int mover) {
   std::vector<int> victims;
+  CaptureVictims(board, pieces, mover, victims);
+  return victims;
+}
+
+void MatchRules::CaptureVictims(const BoardTopology& board, const std::vector<MatchChess>& pieces, int mover,
+                                std::vector<int>& victims) {
+  victims.clear();
   const MatchChess& moved = pieces[static_cast<size_t>(mover)];
-  if (moved.CurMapPosIndex < 0 || board.IsStarPoint(moved.CurMapPosIndex)) return victims;
-  std::map<ChessTeam, int> perTeam;
-  for (const MatchChess& chess : pieces) {
-    if (chess.team != moved.team && chess.CurMapPosIndex == moved.CurMapPosIndex) ++perTeam[chess.team];
-  }
+  const int square = moved.CurMapPosIndex;
+  if (square < 0 || board.IsStarPoint(square)) return;
+  const auto enemyHere = [&](const MatchChess& chess) { return chess.team != moved.team && chess.CurMapPosIndex == square; };
   for (size_t i = 0; i < pieces.size(); ++i) {
     const MatchChess& chess = pieces[i];
-    if (chess.team != moved.team && chess.CurMapPosIndex == moved.CurMapPosIndex && perTeam[chess.team] == 1) {
-      victims.push_back(static_cast<int>(i));
-    }
+    if (!enemyHere(chess)) continue;
+    // Captured only when it stands there alone of its side (rarely more than one piece to look at).
+    const bool alone = std::none_of(pieces.begin(), pieces.end(), [&](const MatchChess& other) {
+      return &other != &chess && other.team == chess.team && enemyHere(other);
+    });
+    if (alone) victims.push_back(static_cast<int>(i));
   }
-  return victims;
 }
 
 int MatchRules::NearestEndDistance(const std::vector<MatchChess>& pieces, ChessTeam team, int finishStepNum) {

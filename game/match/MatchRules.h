@@ -9,7 +9,9 @@ namespace QZ::Main {
 
 // The rules of moving pieces, free of any presentation: legal moves, paths,
 // the bookkeeping of one step, safety and captures. Pieces are addressed by
-// their place in the match's piece list.
+// their place in the match's piece list. Each list-making rule also comes in
+// a form that fills a list the caller keeps (cleared first), which allocates
+// nothing once that list has grown.
 class MatchRules {
  public:
   static constexpr int kNoDistance = 2147483647;
@@ -21,9 +23,13 @@ class MatchRules {
   // with a 6), then board pieces that do not overshoot the goal (any in Collect).
   static std::vector<int> Candidates(const std::vector<MatchChess>& pieces, ChessTeam team, int die, bool collect,
                                      int finishStepNum);
+  static void Candidates(const std::vector<MatchChess>& pieces, ChessTeam team, int die, bool collect,
+                         int finishStepNum, std::vector<int>& out);
 
   // The squares the piece walks with `roll`, in order (not for a take-off).
   static std::vector<int> PathByRoll(const BoardTopology& board, const MatchChess& chess, int roll, bool collect);
+  static void PathByRoll(const BoardTopology& board, const MatchChess& chess, int roll, bool collect,
+                         std::vector<int>& out);
 
   // One square walked: StepNum + 1 (a Collect lap starts over at 1) and the new square.
   static void Step(MatchChess& chess, int squareIndex, bool collect, int loopStepNum);
@@ -38,6 +44,8 @@ class MatchRules {
   // The enemy pieces that the piece at `mover` captures where it stands: on
   // a square that is no star, every enemy whose side has exactly one piece there.
   static std::vector<int> CaptureVictims(const BoardTopology& board, const std::vector<MatchChess>& pieces, int mover);
+  static void CaptureVictims(const BoardTopology& board, const std::vector<MatchChess>& pieces, int mover,
+                             std::vector<int>& out);
 
   // The smallest distance to the goal among the team's unfinished pieces; kNoDistance when none.
   static int NearestEndDistance(const std::vector<MatchChess>& pieces, ChessTeam team, int finishStepNum);

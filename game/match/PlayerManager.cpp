@@ -133,7 +133,7 @@ void PlayerManager::AddExp(int exp) {
     m_UserData.mPlayerLevel = level;
     QZTalkingDataManager::Instance().OnEvent(
         QZTalkingDataManager::EventName(QZTalkingDataManager::Level_X, level, "00"), true);
-    UIChange::Fire(UIChangeEventType::LevelUp);
+    UIChange::Fire(this, UIChangeEventType::LevelUp);
   }
   SaveUserData();
 }
@@ -146,19 +146,19 @@ void PlayerManager::FixLevel(int level) {
 void PlayerManager::SetCountry(int countryID) {
   m_UserData.country = countryID;
   SaveUserData();
-  UIChange::Fire(UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
+  UIChange::Fire(this, UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
 }
 
 void PlayerManager::SetNickName(const std::string& name) {
   m_UserData.mName = name;
   SaveUserData();
-  UIChange::Fire(UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
+  UIChange::Fire(this, UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
 }
 
 void PlayerManager::SetHead(const QZHeadInfo& head) {
   m_UserData.mIconUrl = kHeadAtlas + head.SpriteName;
   SaveUserData();
-  UIChange::Fire(UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
+  UIChange::Fire(this, UIChangeEventType::RefreshUI, UIFormId::PersonCenterForm);
 }
 
 bool PlayerManager::HadGlobalAccount() const {

@@ -28,10 +28,12 @@
 #include "game/startup/BuiltinDataComponentGame.h"
 #include "runtime/clock/QZTimeUtils.h"
 #include "runtime/config/QZConfigComponent.h"
+#include "runtime/interp/InterpreterComponentBase.h"
 #include "runtime/core/EngineRun.h"
 #include "runtime/log/QZLogHelper.h"
 #include "runtime/platform/PlatformComponentBase.h"
 #include "runtime/store/QZDictionaryData.h"
+#include "runtime/ui/UIUtils.h"
 
 namespace QZ::Main {
 
@@ -68,6 +70,15 @@ void GameEntry::Start() {
   Engine::Application::SetTargetFrameRate(kTargetFrameRate);
   pauseListener_ = Engine::Application::AddPauseListener(&GameEntry::OnApplicationPause);
   quitListener_ = Engine::Application::AddQuitListener(&GameEntry::OnApplicationQuit);
+  // The start-up chain begins once the registry is filled.
+  Framework::ProcedureComponent* procedure = Procedure();
+  if (procedure && procedure->IsInitialized() && !procedure->CurrentProcedure()) procedure->Start();
+}
+
+Engine::SpriteAtlasManager::AtlasRequested GameEntry::AtlasRequestHandler() const {
+  return [](const std::string& atlasName, Engine::SpriteAtlasManager::AtlasCallback answer) {
+    UIUtils::ReplaceAtlas(atlasName, std::move(answer));
+  };
 }
 
 void GameEntry::OnDestroy() {
@@ -112,6 +123,8 @@ void GameEntry::InitCustomComponents() {
   }
   if (Engine::CanvasScaler* scaler = CanvasScaler()) Refs().originalMatchWidthOrHeight = scaler->matchWidthOrHeight;
   SetMainCamera(Engine::Camera::main());
+  SetInterpreter(Find<InterpreterComponentBase>());
+  Refs().analytics = AnalyticsBase::Create();
 }
 
 void GameEntry::TimeRepeat() {

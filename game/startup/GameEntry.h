@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/timer/Timer.h"
 #include "runtime/config/GameEntryBase.h"
+#include "runtime/platform/AnalyticsBase.h"
 
 namespace QZ::Main {
 
@@ -24,6 +27,8 @@ class GameEntry : public GameEntryBase {
   static void SetBuiltinDataGame(BuiltinDataComponentGame* value) { Refs().builtinDataGame = value; }
   static BuiltinDataComponent* BuiltinData() { return Refs().builtinData; }
   static void SetBuiltinData(BuiltinDataComponent* value) { Refs().builtinData = value; }
+  // The analytics facade, made at start.
+  static AnalyticsBase* Analytics() { return Refs().analytics.get(); }
   // The canvas scaler's match-width-or-height value as found at start.
   static float OriginalMatchWidthOrHeight() { return Refs().originalMatchWidthOrHeight; }
 
@@ -34,11 +39,14 @@ class GameEntry : public GameEntryBase {
  protected:
   void Start() override;
   void OnDestroy() override;
+  // Atlases that templates ask for load under the "UI" root.
+  Engine::SpriteAtlasManager::AtlasRequested AtlasRequestHandler() const override;
 
  private:
   struct GameRefs {
     BuiltinDataComponentGame* builtinDataGame = nullptr;
     BuiltinDataComponent* builtinData = nullptr;
+    std::unique_ptr<AnalyticsBase> analytics;
     float originalMatchWidthOrHeight = 0.0f;
   };
   static GameRefs& Refs();

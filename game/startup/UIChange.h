@@ -8,12 +8,13 @@
 
 namespace QZ::Main {
 
-// Fires the queued UI change event that tells open forms to refresh; a run
-// without an event hub has no forms to tell.
+// Fires the queued UI change event that tells open forms to refresh, with
+// the firing manager or form as sender; a run without an event hub has no
+// forms to tell.
 struct UIChange {
-  static void Fire(UIChangeEventType type, std::any userData = {}) {
+  static void Fire(const void* sender, UIChangeEventType type, std::any userData = {}) {
     if (Framework::EventComponent* hub = GameEntryBase::Event())
-      hub->Fire(nullptr, UIChangeEventArgs::Create(type, std::move(userData)));
+      hub->Fire(sender, UIChangeEventArgs::Create(type, std::move(userData)));
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/assets/SpriteAtlasManager.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/base/ShutdownType.h"
 
@@ -78,9 +79,12 @@ class GameEntryBase : public Engine::Behaviour {
   // Clears Base to Platform; QZConfig, the cameras, the canvas scaler and
   // the interpreter keep their values.
   static void Init();
+  // Forgets every reference: the framework has shut its components down.
+  static void Clear();
 
-  // For restart and quit, the caches registered with SetCacheCleaner (the
-  // UI picture utilities) are cleared first; then the framework shuts down.
+  // For restart and quit, the caches of the UI picture utilities (or the
+  // cleaner set with SetCacheCleaner) are cleared first; then the framework
+  // shuts down.
   static void Shutdown(Framework::ShutdownType shutdownType);
   static void SetCacheCleaner(std::function<void()> cleaner);
 
@@ -89,15 +93,13 @@ class GameEntryBase : public Engine::Behaviour {
   ENGINE_CLONEABLE(GameEntryBase)
 
   // Enable registers the handler of the engine's sprite-atlas requests and
-  // disable removes it. The base's handler loads the atlas under the
-  // "Modules" root through the UI picture utilities, which are not part of
-  // the runtime yet, so the base hooks do nothing for now; the game's entry
-  // replaces both with its "UI"-root handler.
-  void OnEnable() override { RegisterAtlasRequestHandler(); }
-  void OnDisable() override { UnregisterAtlasRequestHandler(); }
+  // disable removes it, so one handler is registered while enabled. The
+  // base's handler loads the atlas under the "Modules" root through the UI
+  // picture utilities; a subclass replaces it through AtlasRequestHandler.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
-  virtual void RegisterAtlasRequestHandler() {}
-  virtual void UnregisterAtlasRequestHandler() {}
+  virtual Engine::SpriteAtlasManager::AtlasRequested AtlasRequestHandler() const;
 
  private:
   struct SlotTable {
@@ -128,6 +130,8 @@ class GameEntryBase : public Engine::Behaviour {
     InterpreterComponentBase* Interpreter = nullptr;
   };
   static SlotTable& Slots();
+
+  int atlasRequestHandler_ = 0;
 };
 
 }  // namespace QZ

@@ -165,6 +165,64 @@ TEST_F(TemplateBuilderTest, ValidationReportsEachFaultWithNodePathAndField) {
   EXPECT_EQ(logs->Count(LogType::Error), 0);  // validation collects, it does not log
 }
 
+// A component that looks nodes up below its own: the check names each
+// missing node, and a node without the wanted component.
+TEST_F(TemplateBuilderTest, TemplatesLackingTheNodesAComponentLooksUpFailTheCheck) {
+  Engine::ComponentRegistry::Instance()
+      .Register<Gauge>("TestPanel")
+      .Requires("Title")
+      .Requires("Title/Label", "Text")
+      .Requires("Buttons/Ok");
+  Write("UI/Forms/Panel.prefab.json", R"({"name": "Panel", "components": [{"type": "TestPanel"}],
+    "children": [{"name": "Title", "children": [{"name": "Label", "rect": {}}]}]})");
+  std::vector<std::string> found;
+  for (const auto& p : Engine::TemplateBuilder::Validate(*AssetDatabase::LoadTemplate("UI/Forms/Panel.prefab.json"))) {
+    found.push_back(p.ToString());
+  }
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "UI/Forms/Panel.prefab.json: node 'Panel' TestPanel: needs a Text on 'Title/Label'",
+                       "UI/Forms/Panel.prefab.json: node 'Panel' TestPanel: needs the node 'Buttons/Ok'"}));
+  Engine::ComponentRegistry::Instance().Unregister("TestPanel");
+}
+
+// A template may build a node from another template: each instance gets
+// the other template's tree with its references kept inside it, and the
+// node's own name, rect and children on top.
+TEST_F(TemplateBuilderTest, TemplatesInstanceOtherTemplatesWithTheirOwnReferences) {
+  Write("UI/Forms/Cell.prefab.json", R"({"name": "Cell", "rect": {"sizeDelta": [50, 50]},
+    "components": [{"type": "TestGauge", "fields": {"target": "Label"}}],
+    "children": [{"name": "Label", "rect": {}}]})");
+  Write("UI/Forms/Row.prefab.json", R"({"name": "Row", "rect": {}, "children": [
+    {"name": "Left", "template": "UI/Forms/Cell.prefab.json", "rect": {"anchoredPosition": [-100, 0]}},
+    {"template": "UI/Forms/Cell.prefab.json", "children": [{"name": "Badge"}]}]})");
+  Write("UI/Forms/Loop.prefab.json", R"({"name": "Loop", "children": [{"template": "UI/Forms/Loop.prefab.json"}]})");
+
+  GameObject* row = Engine::Instantiate(*AssetDatabase::LoadTemplate("UI/Forms/Row.prefab.json"));
+  ASSERT_NE(row, nullptr);
+  Transform* left = row->transform()->Find("Left");
+  Transform* cell = row->transform()->Find("Cell");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(cell, nullptr) << "named after the template";
+  EXPECT_EQ(left->gameObject()->GetComponent<Gauge>()->target.get(), left->Find("Label")->gameObject());
+  EXPECT_EQ(cell->gameObject()->GetComponent<Gauge>()->target.get(), cell->Find("Label")->gameObject());
+  EXPECT_EQ(static_cast<Engine::RectTransform*>(left)->anchoredPosition(), Engine::Vector2(-100, 0));
+  EXPECT_EQ(static_cast<Engine::RectTransform*>(left)->sizeDelta(), Engine::Vector2(50, 50)) << "kept from the cell";
+  EXPECT_NE(cell->Find("Badge"), nullptr);
+
+  std::vector<std::string> found;
+  for (const auto& p : Engine::TemplateBuilder::Validate(*AssetDatabase::LoadTemplate("UI/Forms/Row.prefab.json"))) {
+    found.push_back(p.ToString());
+  }
+  EXPECT_TRUE(found.empty()) << found.front();
+  Write("UI/Forms/Lost.prefab.json", R"({"name": "Lost", "children": [{"template": "UI/Forms/None.prefab.json"}]})");
+  const auto lost = Engine::TemplateBuilder::Validate(*AssetDatabase::LoadTemplate("UI/Forms/Lost.prefab.json"));
+  ASSERT_EQ(lost.size(), 1u);
+  EXPECT_NE(lost[0].message.find("no template 'UI/Forms/None.prefab.json'"), std::string::npos);
+  GameObject* loop = Engine::Instantiate(*AssetDatabase::LoadTemplate("UI/Forms/Loop.prefab.json"));
+  EXPECT_NE(loop, nullptr) << "a template that names itself stops nesting";
+  EXPECT_TRUE(logs->Contains("templates nest too deep"));
+}
+
 TEST_F(TemplateBuilderTest, AnAtlasNotLoadedYetIsRequestedOnceAndItsSpritesArriveLater) {
   std::vector<std::string> requested;
   Engine::SpriteAtlasManager::AtlasCallback answer;

@@ -66,3 +66,19 @@ TEST_F(UiText, BestFitPicksTheLargestSizeThatFits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawn on a canvas scaled to half size, the label is laid out again at half
+// its font size in half its rect: the same lines, at screen size.
+TEST_F(UiText, ScreenLayoutKeepsTheLinesAtTheCanvasScale) {
+  Engine::Text* text = MakeText("hello world again", {100, 200});
+  const Engine::TextLayout& half = text->ScreenLayout(0.5f);
+  EXPECT_EQ(half.fontSize, 10);
+  ASSERT_EQ(half.lines.size(), text->lines().size());
+  EXPECT_EQ(half.lines[1].startCharIdx, text->lines()[1].startCharIdx);
+  EXPECT_FLOAT_EQ(half.preferredWidth, text->preferredWidth() * 0.5f);
+  EXPECT_EQ(&text->ScreenLayout(1.0f), &text->layout());
+}
+
+}  // namespace

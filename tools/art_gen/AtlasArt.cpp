@@ -27,7 +27,10 @@ bool WriteAtlasArt(const AtlasArt& atlas, const fs::path& root, std::string& err
       error = sprite.name + ": " + error;
       return false;
     }
-    if (sprite.pixelsPerUnit > 0) settings["sprites"][sprite.name] = {{"pixelsPerUnit", sprite.pixelsPerUnit}};
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    if (sprite.pixelsPerUnit > 0) values["pixelsPerUnit"] = sprite.pixelsPerUnit;
+    if (sprite.border != std::array<float, 4>{}) values["border"] = sprite.border;
+    if (!values.empty()) settings["sprites"][sprite.name] = values;
   }
   std::ofstream out(folder / "sprites.json", std::ios::binary);
   out << settings.dump(2) << "\n";

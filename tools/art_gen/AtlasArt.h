@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,13 +11,15 @@
 namespace ArtGen {
 
 // One sprite: its name (the file name), size in pixels and how it is drawn.
-// A pixelsPerUnit of 0 keeps the atlas's own.
+// A pixelsPerUnit of 0 keeps the atlas's own; a border (left, bottom, right,
+// top, in pixels) makes it a nine-slice sprite.
 struct SpriteArt {
   std::string name;
   int width = 0;
   int height = 0;
   std::function<void(Canvas&)> draw;
   float pixelsPerUnit = 0;
+  std::array<float, 4> border{};
 };
 
 // The sprites of one atlas and the sprite folder they go to

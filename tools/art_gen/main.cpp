@@ -4,16 +4,20 @@
 // PNG files under the source root, ready for atlas_pack. An unknown folder
 // is an error, so the build's list and the drawings cannot drift apart.
 #include <iostream>
+#include <vector>
 
 #include "art_gen/ChessAtlas.h"
 #include "art_gen/MapAtlas.h"
+#include "art_gen/UiAtlases.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::cerr << "usage: art_gen <source root> <atlas folder>...\n";
     return 2;
   }
-  const ArtGen::AtlasArt atlases[] = {ArtGen::MapAtlas(), ArtGen::ChessAtlas()};
+  std::vector<ArtGen::AtlasArt> atlases = ArtGen::UiAtlases();
+  atlases.push_back(ArtGen::MapAtlas());
+  atlases.push_back(ArtGen::ChessAtlas());
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
     for (const auto& atlas : atlases) {

@@ -1,5 +1,7 @@
 #include "sound_gen/Sounds.h"
 
+#include "sound_gen/UiSounds.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -95,7 +97,7 @@ std::optional<Samples> MakeSound(const std::string& name) {
   if (name == "piece_back_hit") return HitThump();
   if (name == "piece_back_slide") return BackWhoosh();
   if (name == "piece_home") return FinishChime();
-  return std::nullopt;
+  return MakeUiSound(name);
 }
 
 }  // namespace SoundGen

@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/sdl/SoftwareQuadFix.h"
+#include "engine/render/sdl/RendererChoice.h"
+#include "engine/render/sdl/SoftwareGeometry.h"
 
 namespace Engine {
 
@@ -26,6 +28,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& options,
   device->options_ = options;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (options.windowed) {
+    for (const auto& [name, value] : WindowRendererHints(ReadRenderMachine())) SDL_SetHint(name.c_str(), value.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = NoDisplayMessage(SDL_GetError());
       return nullptr;
@@ -119,8 +122,17 @@ bool SdlRenderDevice::AddTexture(TextureId id, SDL_Texture* texture) {
 }
 
 bool SdlRenderDevice::OnCreateTexture(TextureId id, int width, int height, std::span<const uint8_t> rgba) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-  if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4) != 0) {
+  // The software renderer blends fastest from the frame's own format.
+  const Uint32 format = softwareRenderer_ ? kFrameFormat : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+  std::vector<uint8_t> converted;
+  const void* pixels = rgba.data();
+  if (format != SDL_PIXELFORMAT_RGBA32) {
+    converted.resize(rgba.size());
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4, format, converted.data(), width * 4);
+    pixels = converted.data();
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, pixels, width * 4) != 0) {
     Debug::LogError(std::string("RenderDevice::CreateTexture: ") + SDL_GetError());
     if (texture) SDL_DestroyTexture(texture);
     return false;
@@ -131,6 +143,12 @@ bool SdlRenderDevice::OnCreateTexture(TextureId id, int width, int height, std::
 bool SdlRenderDevice::OnLoadTexture(TextureId id, const std::string& path, int& width, int& height) {
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (surface == nullptr) return false;
+  if (softwareRenderer_ && surface->format->format != kFrameFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kFrameFormat, 0);
+    SDL_FreeSurface(surface);
+    if (converted == nullptr) return false;
+    surface = converted;
+  }
   width = surface->w;
   height = surface->h;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -157,10 +175,60 @@ void SdlRenderDevice::OnDrawGeometry(TextureId texture, std::span<const RenderVe
   }
   indexScratch_.resize(indices.empty() ? vertices.size() : indices.size());
   for (size_t i = 0; i < indexScratch_.size(); ++i) indexScratch_[i] = indices.empty() ? static_cast<int>(i) : indices[i];
-  if (softwareRenderer_) FixSoftwareQuads(vertexScratch_, indexScratch_);
   SDL_Texture* sdlTexture = texture != 0 ? textures_.at(texture) : nullptr;
-  SDL_RenderGeometry(renderer_, sdlTexture, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
-                     indexScratch_.data(), static_cast<int>(indexScratch_.size()));
+  if (!softwareRenderer_) {
+    SDL_RenderGeometry(renderer_, sdlTexture, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
+                       indexScratch_.data(), static_cast<int>(indexScratch_.size()));
+    return;
+  }
+  software_.Plan(vertexScratch_, indexScratch_);
+  for (const SoftwareGeometry::Step& step : software_.steps()) {
+    if (step.isRect) {
+      DrawSoftwareRect(sdlTexture, step.rect);
+    } else {
+      SDL_RenderGeometry(renderer_, sdlTexture, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
+                         software_.indices().data() + step.first, static_cast<int>(step.count));
+    }
+  }
+}
+
+void SdlRenderDevice::DrawSoftwareRect(SDL_Texture* texture, const SoftwareRect& rect) {
+  const SDL_Color c = rect.color;
+  if (texture == nullptr) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect.target);
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const float u0 = std::min(rect.uvTopLeft.x, rect.uvBottomRight.x) * static_cast<float>(width);
+  const float u1 = std::max(rect.uvTopLeft.x, rect.uvBottomRight.x) * static_cast<float>(width);
+  const float v0 = std::min(rect.uvTopLeft.y, rect.uvBottomRight.y) * static_cast<float>(height);
+  const float v1 = std::max(rect.uvTopLeft.y, rect.uvBottomRight.y) * static_cast<float>(height);
+  const int x = static_cast<int>(std::lround(u0));
+  const int y = static_cast<int>(std::lround(v0));
+  SDL_Rect source{x, y, std::max(1, static_cast<int>(std::lround(u1)) - x), std::max(1, static_cast<int>(std::lround(v1)) - y)};
+  source.x = std::min(source.x, width - source.w);
+  source.y = std::min(source.y, height - source.h);
+  int flip = SDL_FLIP_NONE;
+  if (rect.uvTopLeft.x > rect.uvBottomRight.x) flip |= SDL_FLIP_HORIZONTAL;
+  if (rect.uvTopLeft.y > rect.uvBottomRight.y) flip |= SDL_FLIP_VERTICAL;
+  // A white, opaque copy leaves the texture's modulation off and scales
+  // smoothly: SDL has fast blits for that. A tinted one is scaled with the
+  // nearest texel (as SDL's triangle fill samples), which SDL blends in one
+  // pass instead of through temporary surfaces.
+  const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+  SDL_SetTextureScaleMode(texture, tinted ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (tinted) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+  }
+  SDL_RenderCopyExF(renderer_, texture, &source, &rect.target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (tinted) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
 }
 
 void SdlRenderDevice::OnDrawText(const TextLayout& layout, const Rect& box, Color color) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/sdl/SdlTextRenderer.h"
+#include "engine/render/sdl/SoftwareGeometry.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -66,6 +67,9 @@ class SdlRenderDevice final : public RenderDevice {
  private:
   SdlRenderDevice() = default;
   bool AddTexture(TextureId id, SDL_Texture* texture);
+  // One rectangle of a geometry call on the software renderer, as a copy
+  // of the texture (or a fill without one).
+  void DrawSoftwareRect(SDL_Texture* texture, const SoftwareRect& rect);
 
   Options options_;
   bool videoStarted_ = false;
@@ -80,6 +84,7 @@ class SdlRenderDevice final : public RenderDevice {
   std::unordered_map<TextureId, SDL_Texture*> textures_;
   std::vector<SDL_Vertex> vertexScratch_;
   std::vector<int> indexScratch_;
+  SoftwareGeometry software_;
   std::unique_ptr<SdlTextRenderer> text_;
 };
 

@@ -1,8 +1,5 @@
-#include "engine/render/sdl/SoftwareQuadFix.h"
+#include "engine/render/sdl/SoftwareGeometry.h"
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <array>
 
 namespace Engine {
@@ -16,10 +13,9 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 
 // Whether the pair of triangles at indices[at..at+5] makes an axis-aligned
 // rectangle; if so, its corners top-left, top-right, bottom-right,
-// bottom-left, and whether the shared diagonal runs from the top-right to the
-// bottom-left corner.
+// bottom-left.
 bool RectanglePair(const std::vector<SDL_Vertex>& v, const std::vector<int>& indices, size_t at,
-                   std::array<int, 4>& corners, bool& risingDiagonal) {
+                   std::array<int, 4>& corners) {
   float x0 = v[static_cast<size_t>(indices[at])].position.x;
   float x1 = x0;
   float y0 = v[static_cast<size_t>(indices[at])].position.y;
@@ -33,7 +29,8 @@ bool RectanglePair(const std::vector<SDL_Vertex>& v, const std::vector<int>& ind
   }
   if (x0 == x1 || y0 == y1) return false;
   const std::array<SDL_FPoint, 4> wanted = {SDL_FPoint{x0, y0}, SDL_FPoint{x1, y0}, SDL_FPoint{x1, y1}, SDL_FPoint{x0, y1}};
-  // Where each corner appears in the first and in the second triangle.
+  // Where each corner appears in the first and in the second triangle; a
+  // rectangle has all four, and each triangle has three different ones.
   std::array<int, 4> inFirst{-1, -1, -1, -1};
   std::array<int, 4> inSecond{-1, -1, -1, -1};
   for (size_t k = at; k < at + 6; ++k) {
@@ -46,12 +43,15 @@ bool RectanglePair(const std::vector<SDL_Vertex>& v, const std::vector<int>& ind
     }
     if (!isCorner) return false;
   }
-  for (size_t c = 0; c < 4; ++c) corners[c] = inFirst[c] >= 0 ? inFirst[c] : inSecond[c];
-  for (int c : corners) {
-    if (c < 0) return false;
+  std::array<bool, 4> inBoth{};
+  for (size_t c = 0; c < 4; ++c) {
+    if (inFirst[c] < 0 && inSecond[c] < 0) return false;
+    inBoth[c] = inFirst[c] >= 0 && inSecond[c] >= 0;
+    corners[c] = inFirst[c] >= 0 ? inFirst[c] : inSecond[c];
   }
-  risingDiagonal = inFirst[1] >= 0 && inSecond[1] >= 0 && inFirst[3] >= 0 && inSecond[3] >= 0;
-  return true;
+  // The two triangles cover it when they share a diagonal and nothing else.
+  const int shared = inBoth[0] + inBoth[1] + inBoth[2] + inBoth[3];
+  return shared == 2 && ((inBoth[0] && inBoth[2]) || (inBoth[1] && inBoth[3]));
 }
 
 // Texture axes along the rectangle's axes (upright, mirrored or upside down).
@@ -76,38 +76,40 @@ SDL_Vertex Middle(const SDL_Vertex& tl, const SDL_Vertex& br) {
 
 }  // namespace
 
-void FixSoftwareQuads(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
-  std::vector<int> fixed;
-  fixed.reserve(indices.size());
+void SoftwareGeometry::AddTriangles(std::initializer_list<int> corners) {
+  if (steps_.empty() || steps_.back().isRect) steps_.push_back({false, indices_.size(), 0, {}});
+  indices_.insert(indices_.end(), corners);
+  steps_.back().count += corners.size();
+}
+
+void SoftwareGeometry::Plan(std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  indices_.clear();
+  steps_.clear();
   std::array<int, 4> c{};
-  bool rising = false;
   size_t at = 0;
-  for (; at + 6 <= indices.size(); at += 3) {
-    if (!RectanglePair(vertices, indices, at, c, rising)) {
-      fixed.insert(fixed.end(), indices.begin() + static_cast<long>(at), indices.begin() + static_cast<long>(at) + 3);
-      continue;
+  for (; at + 3 <= indices.size(); at += 3) {
+    if (at + 6 <= indices.size() && RectanglePair(vertices, indices, at, c)) {
+      const SDL_Vertex tl = vertices[static_cast<size_t>(c[0])];
+      const SDL_Vertex tr = vertices[static_cast<size_t>(c[1])];
+      const SDL_Vertex br = vertices[static_cast<size_t>(c[2])];
+      const SDL_Vertex bl = vertices[static_cast<size_t>(c[3])];
+      const bool oneColour = SameColor(tl.color, tr.color) && SameColor(tl.color, br.color) && SameColor(tl.color, bl.color);
+      if (oneColour && TextureAligned(tl, tr, br, bl)) {
+        const SDL_FRect target{tl.position.x, tl.position.y, br.position.x - tl.position.x, br.position.y - tl.position.y};
+        steps_.push_back({true, 0, 0, {target, tl.tex_coord, br.tex_coord, tl.color}});
+        at += 3;  // the pair is done
+        continue;
+      }
+      if (oneColour && TextureTurned(tl, tr, br, bl)) {
+        const int middle = static_cast<int>(vertices.size());
+        vertices.push_back(Middle(tl, br));
+        AddTriangles({c[0], c[1], middle, c[1], c[2], middle, c[2], c[3], middle, c[3], c[0], middle});
+        at += 3;
+        continue;
+      }
     }
-    const SDL_Vertex tl = vertices[static_cast<size_t>(c[0])];
-    const SDL_Vertex tr = vertices[static_cast<size_t>(c[1])];
-    const SDL_Vertex br = vertices[static_cast<size_t>(c[2])];
-    const SDL_Vertex bl = vertices[static_cast<size_t>(c[3])];
-    const bool oneColour = SameColor(tl.color, tr.color) && SameColor(tl.color, br.color) && SameColor(tl.color, bl.color);
-    if (TextureTurned(tl, tr, br, bl) && oneColour) {
-      // Four triangles around the middle are no rectangle to SDL, so it
-      // draws them as given instead of copying the texture upright.
-      const int middle = static_cast<int>(vertices.size());
-      vertices.push_back(Middle(tl, br));
-      fixed.insert(fixed.end(), {c[0], c[1], middle, c[1], c[2], middle, c[2], c[3], middle, c[3], c[0], middle});
-    } else if (rising && TextureAligned(tl, tr, br, bl) && oneColour) {
-      fixed.insert(fixed.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
-    } else {
-      fixed.insert(fixed.end(), indices.begin() + static_cast<long>(at), indices.begin() + static_cast<long>(at) + 3);
-      continue;
-    }
-    at += 3;  // the pair is done
+    AddTriangles({indices[at], indices[at + 1], indices[at + 2]});
   }
-  fixed.insert(fixed.end(), indices.begin() + static_cast<long>(std::min(at, indices.size())), indices.end());
-  indices = std::move(fixed);
 }
 
 }  // namespace Engine

@@ -1,0 +1,126 @@
+#include "game/startup/ui/UiManager.h"
+
+#include "engine/scene/GameObject.h"
+#include "framework/ui/UIComponent.h"
+#include "game/startup/UIChange.h"
+#include "game/startup/tables/QZUIFormInfo.h"
+#include "game/startup/ui/UIExtension.h"
+#include "game/startup/ui/UIFormIdName.h"
+#include "runtime/config/GameEntryBase.h"
+#include "runtime/log/QZDebug.h"
+
+namespace QZ::Main {
+
+namespace {
+
+constexpr const char* kTopGroup = "Top";
+
+bool AnyActive(const Framework::UIGroup& group) {
+  for (const Framework::UIForm* form : group.GetAllUIForms()) {
+    if (form->Handle()->activeSelf()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<int> UiManager::OpenUIForm(UIFormId uiFormId, std::any userData, UiFormOpenType openType) {
+  switch (openType) {
+    case UiFormOpenType::Immediately:
+      return DoOpenUIForm(uiFormId, std::move(userData));
+    case UiFormOpenType::Queue:
+    case UiFormOpenType::QueueJumping:
+      AddQueue(uiFormId, std::move(userData), openType);
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> UiManager::DoOpenUIForm(UIFormId uiFormId, std::any userData) {
+  const std::optional<int> serialId = UIExtension::OpenUIForm(GameEntryBase::UI(), uiFormId, std::move(userData));
+  if (serialId) {
+    mInOpenUIing = true;
+    mOpeningFormIds[*serialId] = uiFormId;
+    UIChange::Fire(this, UIChangeEventType::UIOpenFormSetId, UIChangeEventData{uiFormId, serialId});
+  }
+  return serialId;
+}
+
+std::optional<UIFormId> UiManager::TakeOpeningFormId(int serialId) {
+  const auto it = mOpeningFormIds.find(serialId);
+  if (it == mOpeningFormIds.end()) return std::nullopt;
+  const UIFormId id = it->second;
+  mOpeningFormIds.erase(it);
+  return id;
+}
+
+void UiManager::AddQueue(UIFormId uiFormId, std::any userData, UiFormOpenType openType) {
+  if (openType == UiFormOpenType::Queue || openType == UiFormOpenType::QueueJumping) {
+    UiFormListData entry{mListId, uiFormId, std::move(userData)};
+    if (openType == UiFormOpenType::Queue) {
+      UiFormList.push_back(std::move(entry));
+    } else {
+      UiFormList.insert(UiFormList.begin(), std::move(entry));
+    }
+  }
+  ++mListId;
+  CheckOpenUIForm();
+}
+
+void UiManager::CheckOpenUIForm() {
+  while (mCanShowListUiForm && !UiFormList.empty()) {
+    UiFormListData head = std::move(UiFormList.front());
+    UiFormList.erase(UiFormList.begin());
+    mCurrentShowUIFormId = DoOpenUIForm(head.uiFormId, std::move(head.userData));
+    if (mCurrentShowUIFormId) {
+      mCanShowListUiForm = false;
+      return;
+    }
+    QZDebug::LogError("Queued UI form '" + UIFormIdName(head.uiFormId) + "' did not open; it is skipped.");
+  }
+}
+
+void UiManager::OnUIFormClose(const Framework::UIForm* uiForm, UIFormId /*uiFormId*/) {
+  if (uiForm == nullptr) return;
+  if (mCurrentShowUIFormId && *mCurrentShowUIFormId == uiForm->SerialId()) {
+    mCanShowListUiForm = true;
+    CheckOpenUIForm();
+  }
+  if (uiForm->UIGroup() != nullptr && uiForm->UIGroup()->Name() == kTopGroup && !mInOpenUIing) CheckTopToForm();
+}
+
+bool UiManager::OnlyFormLeft(UIFormId formId) const {
+  const QZUIFormInfo* row = GetUIFormInfo(static_cast<int>(formId));
+  const Framework::UIComponent* ui = GameEntryBase::UI();
+  if (row == nullptr || ui == nullptr) return false;
+  const Framework::UIGroup* group = ui->GetUIGroup(row->UIGroupName);
+  if (group == nullptr) return false;
+  const std::string objectName = row->AssetName + "(Clone)";
+  bool only = false;
+  for (const Framework::UIForm* form : group->GetAllUIForms()) {
+    if (form->Handle()->activeSelf()) only = form->Handle()->name().find(objectName) != std::string::npos;
+  }
+  return only;
+}
+
+void UiManager::CheckTopToForm() {
+  const Framework::UIComponent* ui = GameEntryBase::UI();
+  if (ui == nullptr) return;
+  if (const Framework::UIGroup* top = ui->GetUIGroup(kTopGroup); top != nullptr && AnyActive(*top)) return;
+  if (!mCanShowListUiForm) return;
+  if (OnlyFormLeft(UIFormId::HomeForm)) {
+    UIChange::Fire(this, UIChangeEventType::OnOnlyHomeForm);
+  } else if (OnlyFormLeft(UIFormId::GameForm)) {
+    UIChange::Fire(this, UIChangeEventType::OnOnlyGameForm);
+  }
+}
+
+const QZUIFormInfo* UiManager::GetUIFormInfo(int uiFormId) const { return UIExtension::GetUIFormInfo(uiFormId); }
+
+bool UiManager::IsUIGroupHasActiveForms(const std::string& uiGroupName) const {
+  const Framework::UIComponent* ui = GameEntryBase::UI();
+  const Framework::UIGroup* group = ui == nullptr ? nullptr : ui->GetUIGroup(uiGroupName);
+  return group != nullptr && AnyActive(*group);
+}
+
+}  // namespace QZ::Main

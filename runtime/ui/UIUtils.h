@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+class Image;
+class Material;
+class RawImage;
+class Renderer;
+class Sprite;
+class SpriteAtlas;
+class SpriteRenderer;
+class Texture;
+class Transform;
+}  // namespace Engine
+
+namespace QZ {
+
+// One pending picture request: an image or a renderer to fill with a sprite
+// of an atlas (or a whole-picture sprite), or a callback waiting for an atlas.
+struct OnImageLoadTask {
+  Engine::Ref<Engine::Image> Img;
+  Engine::Ref<Engine::SpriteRenderer> Renderer;
+  bool SetNativeSize = false;
+  std::string AtlasImageName;
+  std::function<void(Engine::SpriteAtlas*)> AtlasCallback;
+};
+
+// Puts pictures into UI images and sprite renderers. Atlas sprites are named
+// "Atlas/Sprite"; each atlas (under the root "UI" or "Modules") is loaded
+// once through the resource component and kept, and requests that arrive
+// while it loads wait in a per-name list, their image hidden until the
+// sprite is there. Single sprites by path, raw textures, the grey material
+// and a few material loads go the same way. Main thread only; a new engine
+// run starts with empty caches.
+class UIUtils {
+ public:
+  static constexpr const char* UIRoot = "UI";
+  static constexpr const char* ModulesRoot = "Modules";
+  static constexpr const char* GrayMaterialName = "GrayImage";
+
+  // --- atlas sprites (a combined path is split at its last "/")
+  static void ReplaceImageInAtlas(Engine::Image* img, const std::string& combinedPath, bool setNativeSize);
+  static void ReplaceImageInAtlas(Engine::Image* img, const std::string& atlasName, const std::string& spriteName,
+                                  bool setNativeSize, const std::string& rootName);
+  static void ReplaceImageInMAtlas(Engine::Image* img, const std::string& combinedPath, bool setNativeSize);
+  static void ReplaceImageAtlasInModules(Engine::Image* img, const std::string& combinedPath, bool setNativeSize);
+  static void ReplaceImageAtlasInModules(Engine::Image* img, const std::string& atlasName,
+                                         const std::string& spriteName, bool setNativeSize);
+  static void ReplaceSpriteRendererInAtlas(Engine::SpriteRenderer* renderer, const std::string& combinedPath,
+                                           bool setNativeSize);
+  static void ReplaceSpriteRendererInAtlas(Engine::SpriteRenderer* renderer, const std::string& atlasName,
+                                           const std::string& spriteName, bool setNativeSize,
+                                           const std::string& rootName);
+  static void ReplaceSpriteRendererInMAtlas(Engine::SpriteRenderer* renderer, const std::string& combinedPath,
+                                            bool setNativeSize);
+  static void ReplaceSpriteAtlasInModules(Engine::SpriteRenderer* renderer, const std::string& atlasName,
+                                          const std::string& spriteName, bool setNativeSize);
+  static void ReplaceAtlas(const std::string& atlasName, std::function<void(Engine::SpriteAtlas*)> callback);
+  static void ReplaceAtlas2(const std::string& atlasName, std::function<void(Engine::SpriteAtlas*)> callback);
+  static void ReplaceAtlasByRootName(const std::string& atlasName, std::function<void(Engine::SpriteAtlas*)> callback,
+                                     const std::string& rootName);
+  static void LoadAtlas(const std::string& atlasName, const std::string& rootName);
+
+  // --- single sprites and textures; pathStyle 0 a full asset path, 1 a UI
+  // sprite, 2 a texture, 3 a path with its extension under the UI root
+  static void ReplaceUIImage(Engine::Image* img, const std::string& imagePath, bool setNativeSize, int pathStyle);
+  static void ReplaceSpriteRenderer(Engine::SpriteRenderer* renderer, const std::string& imagePath,
+                                    bool setNativeSize, int pathStyle);
+  static void LoadSprite(const std::string& imagePath, int pathStyle);
+  // The engine's native size, then scaled by pixels-per-unit / 100.
+  static void SetNativeSize(Engine::Image* img);
+  static void ReplaceRawImageInTextures(Engine::RawImage* rawImage, const std::string& imagePath);
+
+  // --- grey material
+  static void SetGray(Engine::Image* img, bool gray);
+  static void SetGray(Engine::Transform* root, bool gray);
+  static void ReplaceImageMaterial(Engine::Image* img, const std::string& materialPath);
+
+  // --- materials and textures (no cache); the renderers have one material slot, 0
+  static void ReplaceMaterialTexture(Engine::Renderer* renderer, int slot, const std::string& textureName);
+  static void ReplaceMaterialTexture(Engine::Material* material, const std::string& textureName);
+  static void ReplaceMaterialEmissionTexture(Engine::Material* material, const std::string& textureName);
+  static void ReplaceMaterialEmissionTexture(Engine::Material* material, Engine::Texture* mainTexture,
+                                             Engine::Texture* emissionTexture);
+  static void ReplaceMaterial(Engine::Renderer* renderer, int slot, const std::string& materialPath);
+  static void ReplaceMaterial(const std::string& materialPath, std::function<void(Engine::Material*)> onSucceed);
+  static void OutputTexture(const std::string& textureName, std::function<void(Engine::Texture*)> callback);
+  static void OutputMaterial(const std::string& materialPath, std::function<void(Engine::Material*)> callback,
+                             bool isOther);
+
+  // --- caches
+  // Everything: the grey material and all four maps.
+  static void CleanCache();
+  // The sprites, the atlases and the grey material; pending requests stay
+  // and the next request of a name loads it again.
+  static void Init();
+
+  // --- state, for the tests
+  static bool HasAtlas(const std::string& atlasName);
+  static bool HasPendingList(const std::string& name);
+
+ private:
+  struct Caches;
+  static Caches& State();
+  static void ServeImage(Engine::Image* img, Engine::Sprite* sprite, bool setNativeSize);
+  static void ServeRenderer(Engine::SpriteRenderer* renderer, Engine::Sprite* sprite, bool keepOwnSize);
+  // Queues a request under `name`; true when no load of it runs (start one).
+  static bool Queue(const std::string& name, OnImageLoadTask task);
+  static std::string SpritePath(const std::string& imagePath, int pathStyle);
+  static void LoadTexture(const std::string& assetPath, std::function<void(Engine::Texture*)> onLoaded,
+                          const std::string& failureText);
+  static void LoadMaterial(const std::string& assetPath, std::function<void(Engine::Material*)> onLoaded,
+                           const std::string& failureText);
+};
+
+}  // namespace QZ

@@ -1,0 +1,198 @@
+#include "art_gen/UiAtlases.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "art_gen/Palette.h"
+
+namespace ArtGen {
+
+namespace {
+
+constexpr const char* kFolder = "UI/Common/Atlas/";
+
+// A glossy rounded button: a darker rim, the body lit from the top and a
+// soft highlight band. Drawn at 120 x 120 with 40-pixel slice borders.
+void DrawButton(Canvas& c, Color body) {
+  const Vec2 centre{60, 60};
+  c.Fill(RoundedBox(centre, {58, 56}, 30), Darker(body, 0.45f));
+  c.Fill(RoundedBox({60, 57}, {55, 51}, 27), [body](Vec2 p) { return Mix(Lighter(body, 0.25f), body, p.y / 110.0f); });
+  c.Fill(RoundedBox({60, 30}, {44, 12}, 12), WithAlpha(kWhite, 0.3f));
+}
+
+// A cream panel with a brown rim (nine-slice).
+void DrawPanel(Canvas& c) {
+  c.Fill(RoundedBox({64, 64}, {63, 63}, 36), Hex(0x8A5A2B));
+  c.Fill(RoundedBox({64, 64}, {57, 57}, 31), Hex(0xFFF6E8));
+}
+
+// An orange ribbon for titles (nine-slice).
+void DrawTitleBar(Canvas& c) {
+  c.Fill(RoundedBox({64, 32}, {63, 30}, 22), Hex(0xB5561A));
+  c.Fill(RoundedBox({64, 30}, {59, 25}, 19), [](Vec2 p) { return Mix(Hex(0xFFB347), Hex(0xF07C1E), p.y / 60.0f); });
+}
+
+// A horizontal three-band flag with an optional disc in the middle.
+void DrawFlag(Canvas& c, Color top, Color middle, Color bottom, bool wheel) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  c.Fill(RoundedBox({w / 2, h / 6}, {w / 2, h / 6 + 0.5f}, 0), top);
+  c.Fill(RoundedBox({w / 2, h / 2}, {w / 2, h / 6 + 0.5f}, 0), middle);
+  c.Fill(RoundedBox({w / 2, 5 * h / 6}, {w / 2, h / 6 + 0.5f}, 0), bottom);
+  if (wheel) c.Fill(Outline(Circle({w / 2, h / 2}, h / 8), 1.5f), Hex(0x000080));
+}
+
+void DrawUsFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  for (int i = 0; i < 7; ++i) {
+    const float stripe = h / 7.0f;
+    c.Fill(RoundedBox({w / 2, stripe * (i + 0.5f)}, {w / 2, stripe / 2 + 0.3f}, 0), i % 2 ? kWhite : Hex(0xB22234));
+  }
+  c.Fill(RoundedBox({w * 0.2f, h * 0.29f}, {w * 0.2f, h * 0.29f}, 0), Hex(0x3C3B6E));
+  for (int i = 0; i < 3; ++i) c.Fill(Star({w * (0.08f + 0.12f * i), h * 0.29f}, 3.5f, 1.5f, 5), kWhite);
+}
+
+// A round head picture: a coloured background, shoulders and a face.
+void DrawHead(Canvas& c, Color background, Color shirt, Color skin) {
+  c.Fill(Circle({64, 64}, 63), background);
+  c.Fill(Intersect(Circle({64, 64}, 63), Ellipse({64, 128}, {50, 40})), shirt);
+  c.Fill(Circle({64, 54}, 26), skin);
+  c.Fill(Circle({55, 50}, 3.5f), kInk);
+  c.Fill(Circle({73, 50}, 3.5f), kInk);
+  c.Fill(Segment({56, 64}, {72, 64}, 2), Darker(skin, 0.4f));
+}
+
+void DrawCoin(Canvas& c) {
+  c.Fill(Circle({32, 32}, 30), Hex(0xB8860B));
+  c.Fill(Circle({32, 32}, 25), Hex(0xFFD54A));
+  c.Fill(Star({32, 33}, 13, 6, 5), Hex(0xE0A800));
+}
+
+void DrawRedPacket(Canvas& c) {
+  c.Fill(RoundedBox({32, 34}, {22, 28}, 5), Hex(0xD7261E));
+  c.Fill(Ellipse({32, 12}, {22, 10}), Hex(0xB51D17));
+  c.Fill(Circle({32, 24}, 7), Hex(0xFFD54A));
+}
+
+void DrawIngot(Canvas& c) {
+  c.Fill(Polygon({{6, 40}, {58, 40}, {50, 56}, {14, 56}}), Hex(0xE0A800));
+  c.Fill(Ellipse({32, 38}, {26, 10}), Hex(0xFFD54A));
+  c.Fill(Ellipse({32, 32}, {12, 10}), Hex(0xF5C518));
+}
+
+// A die face with `pips` pips.
+void DrawDie(Canvas& c, int pips) {
+  c.Fill(RoundedBox({48, 48}, {46, 46}, 14), Hex(0xBDBDBD));
+  c.Fill(RoundedBox({48, 46}, {42, 42}, 12), kWhite);
+  const Vec2 at[7] = {{48, 46}, {26, 24}, {70, 68}, {70, 24}, {26, 68}, {26, 46}, {70, 46}};
+  static const int layout[7][6] = {{}, {0}, {1, 2}, {0, 1, 2}, {1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}};
+  for (int i = 0; i < pips; ++i) c.Fill(Circle(at[layout[pips][i]], 8), pips == 1 ? Hex(0xD7261E) : kInk);
+}
+
+void DrawSeven(Canvas& c) {
+  const Distance seven = Union(Segment({18, 16}, {58, 16}, 7), Segment({58, 16}, {30, 72}, 7));
+  c.Fill(Grow(seven, 3), Hex(0x7A0E0E));
+  c.Fill(seven, Hex(0xE53935));
+}
+
+void DrawCherry(Canvas& c) {
+  c.Fill(Segment({30, 50}, {44, 14}, 2.5f), Hex(0x3E7B27));
+  c.Fill(Segment({54, 54}, {44, 14}, 2.5f), Hex(0x3E7B27));
+  c.Fill(Circle({28, 60}, 14), Hex(0xC62828));
+  c.Fill(Circle({54, 62}, 14), Hex(0xD32F2F));
+}
+
+void DrawBar(Canvas& c) {
+  c.Fill(RoundedBox({38, 40}, {34, 16}, 6), kInk);
+  c.Fill(RoundedBox({38, 40}, {30, 12}, 4), Hex(0xFFD54A));
+}
+
+}  // namespace
+
+std::vector<AtlasArt> UiAtlases() {
+  auto atlas = [](const char* name) { return AtlasArt{std::string(kFolder) + name, 100, {}}; };
+  std::vector<AtlasArt> atlases;
+
+  AtlasArt buttons = atlas("Common_buttonAtlas");
+  const std::pair<const char*, unsigned> colours[] = {
+      {"BtnYellow", 0xF0A818}, {"BtnBlue", 0x4F8FD8}, {"BtnGreen", 0x43A047}, {"BtnRed", 0xE53935}};
+  for (const auto& [name, rgb] : colours) {
+    const Color body = Hex(rgb);
+    buttons.sprites.push_back({name, 120, 120, [body](Canvas& c) { DrawButton(c, body); }, 0, {40, 40, 40, 40}});
+  }
+  buttons.sprites.push_back({"BtnClose", 72, 72, [](Canvas& c) {
+                               c.Fill(Circle({36, 36}, 34), Hex(0x8A5A2B));
+                               c.Fill(Circle({36, 35}, 30), Hex(0xE53935));
+                               c.Fill(Union(Segment({24, 23}, {48, 47}, 5), Segment({48, 23}, {24, 47}, 5)), kWhite);
+                             }});
+  atlases.push_back(buttons);
+
+  AtlasArt common = atlas("Common_CommonAtlas");
+  common.sprites.push_back({"PopupBg", 128, 128, DrawPanel, 0, {48, 48, 48, 48}});
+  common.sprites.push_back({"TitleBar", 128, 64, DrawTitleBar, 0, {32, 20, 32, 20}});
+  common.sprites.push_back({"White", 16, 16, [](Canvas& c) { c.Fill(RoundedBox({8, 8}, {8, 8}, 0), kWhite); }});
+  atlases.push_back(common);
+
+  AtlasArt country = atlas("Common_CountryAtlas");
+  country.sprites.push_back({"IN", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
+  country.sprites.push_back({"ID", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
+  country.sprites.push_back({"US", 96, 64, DrawUsFlag});
+  atlases.push_back(country);
+
+  AtlasArt heads = atlas("Common_HeadAtlas");
+  const unsigned backgrounds[] = {0x7FB3E6, 0xF4A7B9, 0xA5D6A7, 0xFFE082, 0xCE93D8, 0x90CAF9};
+  const unsigned shirts[] = {0x1E88E5, 0xD81B60, 0x43A047, 0xFB8C00, 0x8E24AA, 0x3949AB};
+  const unsigned skins[] = {0xF1C27D, 0xE0AC69, 0xC68642, 0x8D5524, 0xFFDBAC, 0xD9A066};
+  for (int i = 0; i < 6; ++i) {
+    const Color bg = Hex(backgrounds[i]), shirt = Hex(shirts[i]), skin = Hex(skins[i]);
+    heads.sprites.push_back(
+        {"AvatarHead_" + std::to_string(i), 128, 128, [=](Canvas& c) { DrawHead(c, bg, shirt, skin); }});
+  }
+  heads.sprites.push_back({"HeadFrame", 136, 136, [](Canvas& c) { c.Fill(Outline(Circle({68, 68}, 63), 4), Hex(0xFFD54A)); }});
+  heads.sprites.push_back({"HeadMask", 128, 128, [](Canvas& c) { c.Fill(Circle({64, 64}, 64), kWhite); }});
+  atlases.push_back(heads);
+
+  AtlasArt icons = atlas("Common_iconAtlas");
+  icons.sprites.push_back({"Icon_Coin", 64, 64, DrawCoin});
+  icons.sprites.push_back({"Icon_RedPacket", 64, 64, DrawRedPacket});
+  icons.sprites.push_back({"Icon_Ingot", 64, 64, DrawIngot});
+  atlases.push_back(icons);
+
+  AtlasArt main = atlas("Common_mainAtlas");
+  main.sprites.push_back({"Logo", 256, 128, [](Canvas& c) {
+                            c.Fill(RoundedBox({128, 64}, {124, 60}, 30), Hex(0x336BB5));
+                            const Color teams[] = {Hex(0xE73010), Hex(0x36A80B), Hex(0xE59A00), kWhite};
+                            for (int i = 0; i < 4; ++i) c.Fill(Circle({56.0f + 48 * i, 64}, 18), teams[i]);
+                          }});
+  main.sprites.push_back({"LoadingBar", 64, 32, [](Canvas& c) {
+                            c.Fill(RoundedBox({32, 16}, {31, 14}, 14), Hex(0x4CAF50));
+                          }, 0, {16, 0, 16, 0}});
+  atlases.push_back(main);
+
+  AtlasArt other = atlas("Common_OtherAtlas");
+  other.sprites.push_back({"Star", 64, 64, [](Canvas& c) { c.Fill(Star({32, 34}, 30, 13, 5), Hex(0xFFC107)); }});
+  other.sprites.push_back({"Arrow", 64, 64, [](Canvas& c) {
+                             c.Fill(Polygon({{32, 4}, {60, 34}, {42, 34}, {42, 60}, {22, 60}, {22, 34}, {4, 34}}), kWhite);
+                           }});
+  other.sprites.push_back({"RedPoint", 32, 32, [](Canvas& c) { c.Fill(Circle({16, 16}, 14), Hex(0xE53935)); }});
+  atlases.push_back(other);
+
+  AtlasArt slots = atlas("Common_slotMachinesAtlas");
+  slots.sprites.push_back({"Slot_Seven", 76, 88, DrawSeven});
+  slots.sprites.push_back({"Slot_Cherry", 76, 88, DrawCherry});
+  slots.sprites.push_back({"Slot_Bar", 76, 80, DrawBar});
+  atlases.push_back(slots);
+
+  AtlasArt table = atlas("Common_tableAtlas");
+  for (int pips = 1; pips <= 6; ++pips) {
+    table.sprites.push_back({"Dice_" + std::to_string(pips), 96, 96, [pips](Canvas& c) { DrawDie(c, pips); }});
+  }
+  table.sprites.push_back({"TableBg", 64, 64, [](Canvas& c) {
+                             c.Fill(RoundedBox({32, 32}, {31, 31}, 16), Hex(0x2E7D32));
+                             c.Fill(RoundedBox({32, 32}, {27, 27}, 13), Hex(0x388E3C));
+                           }, 0, {24, 24, 24, 24}});
+  atlases.push_back(table);
+  return atlases;
+}
+
+}  // namespace ArtGen
