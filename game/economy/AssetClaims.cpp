@@ -36,12 +36,12 @@ bool IsBooked(AssetType type) { return type == AssetType::HongBao || type == Ass
 
 void AssetManager::SetHongBaoNum(double value) {
   mHongBaoNum = value;
-  UIChange::Fire(UIChangeEventType::RefreshAsset);
+  UIChange::Fire(this, UIChangeEventType::RefreshAsset);
 }
 
 void AssetManager::SetLocalHongBaoNum(double value) {
   mLocalHongBaoNum = value;
-  UIChange::Fire(UIChangeEventType::RefreshAsset);
+  UIChange::Fire(this, UIChangeEventType::RefreshAsset);
 }
 
 void AssetManager::ReceiveAsset(AssetFormData formData, int assetRequstId, MissionCallBack callBack) {
@@ -209,7 +209,7 @@ void AssetManager::RefreshAsset(int assetRequstId, bool isRefreshUI, bool gotoLo
   offsets.erase(it);
   (gotoLocal ? mLocalHongBaoNum : mHongBaoNum) += offset.HongBaoOffset;
   (gotoLocal ? mLocalYuanbaoNum : mYuanbaoNum) += offset.YuanBaoOffset;
-  if (isRefreshUI) UIChange::Fire(UIChangeEventType::RefreshAsset, offset);
+  if (isRefreshUI) UIChange::Fire(this, UIChangeEventType::RefreshAsset, offset);
   if (!gotoLocal) return;
   QZTalkingDataManager& analytics = QZTalkingDataManager::Instance();
   analytics.UpdateLevel(PlayerManager::Instance().GetStatLevel());

@@ -8,6 +8,8 @@
 #include "game/platform/QZTalkingDataManager.h"
 #include "game/platform/StatManager.h"
 #include "game/startup/UIChange.h"
+#include "game/startup/localization/LocalizationManager.h"
+#include "game/startup/ui/ConfirmFormData.h"
 #include "game/startup/ui/GameForms.h"
 #include "runtime/config/GameEntryBase.h"
 #include "runtime/config/QZConfigComponent.h"
@@ -66,7 +68,9 @@ void AdManager::ShowAd(const QZMaxAdCallData& adCallData, const AdCallback& call
 }
 
 void AdManager::ShowAdLoadFail() {
-  QZDebug::LogWarning("Common.AdLoadFail");
+  GameForms::Open(UIFormId::QZConfirmForm,
+                  ConfirmFormData::CreateNormal(LocalizationManager::Instance().GetString("Common.AdLoadFail")),
+                  UiFormOpenType::Immediately);
 }
 
 void AdManager::ToGiveUpAdReward(bool canShow) {
@@ -103,7 +107,7 @@ void AdManager::HideNative() {
   if (ShowNativeCount > 0) --ShowNativeCount;
   if (ShowNativeCount > 0) return;
   HideAd(AdsType::AT_Native);
-  if (Engine::Application::isEditor()) UIChange::Fire(UIChangeEventType::CloseTestAdNative);
+  if (Engine::Application::isEditor()) UIChange::Fire(this, UIChangeEventType::CloseTestAdNative);
 }
 
 }  // namespace QZ::Main

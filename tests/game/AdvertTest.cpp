@@ -70,13 +70,15 @@ TEST_F(AdvertTest, ResultsCarryStatusAndEcpmAndOnlyRealFailuresShowTheDialog) {
       {AdsType::AT_Interstitial, 1, "bad", true, 1, 0, false},
   };
   for (const Case& c : cases) {
-    const int dialogs = logs->Count(Engine::LogType::Warning, "Common.AdLoadFail");
+    opened.clear();
     const auto answer = ShowAnswered(c.type, c.status, c.ecpm);
     ASSERT_TRUE(answer.has_value()) << c.status;
     EXPECT_EQ(answer->ret, c.ret) << c.status;
     EXPECT_EQ(answer->adStatus, c.adStatus) << c.status;
     EXPECT_DOUBLE_EQ(answer->ecpm, c.ecpmOut) << c.status;
-    EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Common.AdLoadFail") > dialogs, c.failureDialog) << c.status;
+    EXPECT_EQ(opened == std::vector{std::make_pair(UIFormId::QZConfirmForm, UiFormOpenType::Immediately)},
+              c.failureDialog)
+        << c.status;
   }
   EXPECT_EQ(StatManager::Instance().UserData.JiliCount, 1);
   EXPECT_EQ(StatManager::Instance().UserData.ChapinCount, 1);

@@ -10,9 +10,10 @@
 namespace QZ::Main {
 
 // The one door through which the game's managers open forms by id (at once,
-// queued, or at the head of the queue). The UI manager installs the opener
-// when the form system starts; a run without forms (a headless logic run)
-// opens nothing, and the request is logged.
+// queued, or at the head of the queue): the UI manager's, or a replacement
+// opener when one is set (a run that records what opens). A run without a
+// UI component (a headless logic run) opens nothing, and the request is
+// logged.
 class GameForms : public RunScopedInstance<GameForms> {
  public:
   using Opener = std::function<void(UIFormId, std::any, UiFormOpenType)>;
