@@ -11,6 +11,7 @@
 #include "game/startup/ui/LoadingLayer.h"
 #include "game/startup/ui/LoadWaitForm.h"
 #include "game/startup/ui/QZConfirmForm.h"
+#include "game/lobby/MsgDialogForm.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Requires("Main/ButtonArea/Confirm/Text", "Text")
       .Requires("Main/ButtonArea/Cancel", "Button")
       .Requires("Main/ButtonArea/Cancel/Text", "Text");
+  registry.Register<MsgDialogForm>("MsgDialogForm").Requires("Image/MessageTxt", "Text");
   registry.Register<ConfirmForm>("ConfirmForm")
       .Field("MessageText", &ConfirmForm::MessageText)
       .Field("ConfirmText", &ConfirmForm::ConfirmText)
