@@ -12,6 +12,7 @@
 #include "game/startup/ui/LoadWaitForm.h"
 #include "game/startup/ui/QZConfirmForm.h"
 #include "game/lobby/MsgDialogForm.h"
+#include "game/lobby/ReviewForm.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
@@ -61,6 +62,23 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Requires("Main/ButtonArea/Cancel", "Button")
       .Requires("Main/ButtonArea/Cancel/Text", "Text");
   registry.Register<MsgDialogForm>("MsgDialogForm").Requires("Image/MessageTxt", "Text");
+  registry.Register<ReviewForm>("ReviewForm")
+      .Requires("Main")
+      .Requires("Main/Title/Btn_Close", "Button")
+      .Requires("Main/Title/Text", "Text")
+      .Requires("Main/Text", "Text")
+      .Requires("Main/ButtonArea/Confirm", "Button")
+      .Requires("Main/ButtonArea/Confirm/Text", "Text")
+      .Requires("Main/Content/ReviewStarNode_1", "Button")
+      .Requires("Main/Content/ReviewStarNode_1/Image")
+      .Requires("Main/Content/ReviewStarNode_2", "Button")
+      .Requires("Main/Content/ReviewStarNode_2/Image")
+      .Requires("Main/Content/ReviewStarNode_3", "Button")
+      .Requires("Main/Content/ReviewStarNode_3/Image")
+      .Requires("Main/Content/ReviewStarNode_4", "Button")
+      .Requires("Main/Content/ReviewStarNode_4/Image")
+      .Requires("Main/Content/ReviewStarNode_5", "Button")
+      .Requires("Main/Content/ReviewStarNode_5/Image");
   registry.Register<ConfirmForm>("ConfirmForm")
       .Field("MessageText", &ConfirmForm::MessageText)
       .Field("ConfirmText", &ConfirmForm::ConfirmText)
