@@ -11,7 +11,9 @@
 #include "game/startup/ui/LoadingLayer.h"
 #include "game/startup/ui/LoadWaitForm.h"
 #include "game/startup/ui/QZConfirmForm.h"
+#include "game/lobby/MoneyInfo.h"
 #include "game/lobby/MsgDialogForm.h"
+#include "game/lobby/RedPoint.h"
 #include "game/lobby/ReviewForm.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
@@ -61,6 +63,11 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Requires("Main/ButtonArea/Confirm/Text", "Text")
       .Requires("Main/ButtonArea/Cancel", "Button")
       .Requires("Main/ButtonArea/Cancel/Text", "Text");
+  registry.Register<RedPoint>("RedPoint").Field("CountText", &RedPoint::CountText);
+  registry.Register<MoneyInfo>("MoneyInfo")
+      .Field("MoneyIcon_Image", &MoneyInfo::MoneyIcon_Image)
+      .Field("MoneyCount_Text", &MoneyInfo::MoneyCount_Text)
+      .Field("MoneyCountHint_Text", &MoneyInfo::MoneyCountHint_Text);
   registry.Register<MsgDialogForm>("MsgDialogForm").Requires("Image/MessageTxt", "Text");
   registry.Register<ReviewForm>("ReviewForm")
       .Requires("Main")

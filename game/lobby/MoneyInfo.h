@@ -31,6 +31,8 @@ class MoneyInfo : public Engine::Behaviour {
 
  protected:
   MoneyInfo(const MoneyInfo&) = default;
+  // The cash icon of the install's flow.
+  void Awake() override;
 
  private:
   double moneyNum = 0.0;
