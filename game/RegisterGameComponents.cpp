@@ -12,6 +12,7 @@
 #include "game/startup/ui/LoadWaitForm.h"
 #include "game/startup/ui/QZConfirmForm.h"
 #include "game/lobby/MoneyInfo.h"
+#include "game/platform/AdTestNativeForm.h"
 #include "game/lobby/MsgDialogForm.h"
 #include "game/lobby/RedPoint.h"
 #include "game/lobby/ReviewForm.h"
@@ -68,6 +69,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("MoneyIcon_Image", &MoneyInfo::MoneyIcon_Image)
       .Field("MoneyCount_Text", &MoneyInfo::MoneyCount_Text)
       .Field("MoneyCountHint_Text", &MoneyInfo::MoneyCountHint_Text);
+  registry.Register<AdTestNativeForm>("AdTestNativeForm");
   registry.Register<MsgDialogForm>("MsgDialogForm").Requires("Image/MessageTxt", "Text");
   registry.Register<ReviewForm>("ReviewForm")
       .Requires("Main")

@@ -8,6 +8,8 @@
 #include "FormTest.h"
 #include "engine/ui/Text.h"
 #include "game/lobby/MsgDialogForm.h"
+#include "game/match/GameDataManager.h"
+#include "game/platform/AdManager.h"
 #include "support/ContentDir.h"
 
 namespace {
@@ -51,6 +53,29 @@ TEST_F(ToastFormTest, ShowsItsTextAndClosesAfterTwoAndAHalfSeconds) {
     RunFor(0.2);
     EXPECT_EQ(QZ::Main::UIExtension::GetUIForm(ui, UIFormId::MsgDialogForm), nullptr) << c.shown;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's stand-in for the native advert, from its shipped template.
+class AdTestNativeFormTest : public Testing::FormTest {};
+
+TEST_F(AdTestNativeFormTest, OpensWithTheHoldAndClosesAtOnceWhenItEnds) {
+  std::ifstream in(Testing::ContentDir() / "UI/Main/Prefabs/AdTestNativeForm.prefab.json", std::ios::binary);
+  ASSERT_TRUE(in);
+  content->Write("UI/Main/Prefabs/AdTestNativeForm.prefab.json",
+                 std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  Table<QZ::Main::QZUIFormInfo>("\t10051\t\tMain\tAdTestNativeForm\tTop\tFalse\tFalse\n");
+  QZ::Main::GameDataManager::Instance().CompleteGameGuide();
+  QZ::Main::AdManager::Instance().ShowNative(nullptr);
+  Settle();
+  EXPECT_NE(QZ::Main::UIExtension::GetUIForm(ui, UIFormId::AdTestNativeForm), nullptr);
+  QZ::Main::AdManager::Instance().HideNative();
+  Step();
+  Step();
+  EXPECT_EQ(QZ::Main::UIExtension::GetUIForm(ui, UIFormId::AdTestNativeForm), nullptr);
 }
 
 }  // namespace
