@@ -2,6 +2,7 @@
 // account, its answer is booked as a pending offset under its request id,
 // and the offset reaches the shown balance through the fly effect, the
 // receive dialog or at once.
+#include <algorithm>
 #include <utility>
 
 #include "game/economy/AssetEffectManager.h"
