@@ -12,6 +12,11 @@
 #include "game/startup/ui/LoadingLayer.h"
 #include "game/startup/ui/LoadWaitForm.h"
 #include "game/startup/ui/QZConfirmForm.h"
+#include "game/lobby/MoneyInfo.h"
+#include "game/platform/AdTestNativeForm.h"
+#include "game/lobby/MsgDialogForm.h"
+#include "game/lobby/RedPoint.h"
+#include "game/lobby/ReviewForm.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
@@ -60,6 +65,30 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Requires("Main/ButtonArea/Confirm/Text", "Text")
       .Requires("Main/ButtonArea/Cancel", "Button")
       .Requires("Main/ButtonArea/Cancel/Text", "Text");
+  registry.Register<RedPoint>("RedPoint").Field("CountText", &RedPoint::CountText);
+  registry.Register<MoneyInfo>("MoneyInfo")
+      .Field("MoneyIcon_Image", &MoneyInfo::MoneyIcon_Image)
+      .Field("MoneyCount_Text", &MoneyInfo::MoneyCount_Text)
+      .Field("MoneyCountHint_Text", &MoneyInfo::MoneyCountHint_Text);
+  registry.Register<AdTestNativeForm>("AdTestNativeForm");
+  registry.Register<MsgDialogForm>("MsgDialogForm").Requires("Image/MessageTxt", "Text");
+  registry.Register<ReviewForm>("ReviewForm")
+      .Requires("Main")
+      .Requires("Main/Title/Btn_Close", "Button")
+      .Requires("Main/Title/Text", "Text")
+      .Requires("Main/Text", "Text")
+      .Requires("Main/ButtonArea/Confirm", "Button")
+      .Requires("Main/ButtonArea/Confirm/Text", "Text")
+      .Requires("Main/Content/ReviewStarNode_1", "Button")
+      .Requires("Main/Content/ReviewStarNode_1/Image")
+      .Requires("Main/Content/ReviewStarNode_2", "Button")
+      .Requires("Main/Content/ReviewStarNode_2/Image")
+      .Requires("Main/Content/ReviewStarNode_3", "Button")
+      .Requires("Main/Content/ReviewStarNode_3/Image")
+      .Requires("Main/Content/ReviewStarNode_4", "Button")
+      .Requires("Main/Content/ReviewStarNode_4/Image")
+      .Requires("Main/Content/ReviewStarNode_5", "Button")
+      .Requires("Main/Content/ReviewStarNode_5/Image");
   registry.Register<ConfirmForm>("ConfirmForm")
       .Field("MessageText", &ConfirmForm::MessageText)
       .Field("ConfirmText", &ConfirmForm::ConfirmText)

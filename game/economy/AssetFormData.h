@@ -38,4 +38,10 @@ struct AssetOffset {
   double HongBaoOffset = 0.0;
 };
 
+// The open argument of a receive dialog: the booked claim and its request.
+struct AssetReceiveFormData {
+  AssetFormData assetFormData;
+  int assetRequstId = 0;
+};
+
 }  // namespace QZ::Main

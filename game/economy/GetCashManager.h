@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/platform/QZNormalAssetsInfoData.h"
 #include "game/platform/QZNormalStrategyWithdrawTaskData.h"
+#include "game/platform/QZStrategyConfigData.h"
 #include "game/startup/RunScopedInstance.h"
 #include "game/startup/tables/QZGetCashInfo.h"
 
@@ -31,6 +33,11 @@ class GetCashManager : public RunScopedInstance<GetCashManager> {
   std::vector<const QZGetCashInfo*> hFGetCashInfos;
   std::vector<QZStrategyAssetData> GetStrategyAssetList;
   std::vector<QZStrategyAssetData> LocalGetStrategyAssetList;
+  std::vector<QZStrategyExchangeTaskData> GetStrategyExchangeTaskList;
+  std::vector<QZStrategyExchangeTaskData> LocalGetStrategyExchangeTaskList;
+  // The last asset information of each account, with its withdraw records.
+  std::optional<QZNormalAssetsInfoData> NormalAssetsInfoData;
+  std::optional<QZNormalAssetsInfoData> LocalNormalAssetsInfoData;
   std::vector<GetCashModel> cashItems1;  // Indonesia: "FirstWithdraw", "Redwithdraw02"
   std::vector<GetCashModel> cashItems2;  // India: "Redwithdraw03"
   std::vector<GetCashModel> cashItems3;  // USA: "Redwithdraw04"

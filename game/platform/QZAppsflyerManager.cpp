@@ -19,6 +19,16 @@ void QZAppsflyerManager::InitSDKData() {
   });
 }
 
+void QZAppsflyerManager::OnEvent(const std::string& key, const QZTalkingDataManager::EventParams& param) {
+  if (!IsInit) return;
+  Record::Json json = QZJsonCallData::Creat("onEvent");
+  json["eventName"] = key;
+  Record::Json values = Record::Json::object();
+  QZTalkingDataManager::AddEventParams(values, param);
+  json["eventValues"] = values;
+  PlatformCalls::CustomMethodByTransit(Appsflyer_customMethod, json);
+}
+
 void QZAppsflyerManager::SetOrganicStatus(bool ret) {
   Framework::SettingComponent* setting = GameEntryBase::Setting();
   if (setting == nullptr || setting->HasSetting(GPInstallReferrerManager::IRSaveKey)) return;

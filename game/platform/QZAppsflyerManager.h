@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "game/platform/QZTalkingDataManager.h"
 #include "game/startup/RunScopedInstance.h"
 
 namespace QZ::Main {
@@ -16,6 +19,9 @@ class QZAppsflyerManager : public RunScopedInstance<QZAppsflyerManager> {
   // Starts attribution on the host; its answer sets IsInit and, when none is
   // stored yet, the organic flag.
   void InitSDKData();
+
+  // The attribution event, once attribution has started.
+  void OnEvent(const std::string& key, const QZTalkingDataManager::EventParams& param = {});
 
   bool GetOrganicStatus() const { return false; }
   // Stores "AF_STATUS" = ret only when no value is stored yet.

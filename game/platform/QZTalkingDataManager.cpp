@@ -15,8 +15,11 @@ namespace QZ::Main {
 
 namespace {
 
-// Adds the parameters of the kinds analytics accepts; others are dropped.
-void AddParams(Record::Json& eventData, const QZTalkingDataManager::EventParams& param) {
+const std::string& LoginId() { return PlayerManager::Instance().UserData().mLoginId; }
+
+}  // namespace
+
+void QZTalkingDataManager::AddEventParams(Record::Json& eventData, const EventParams& param) {
   for (const auto& [key, value] : param) {
     if (const auto* i = std::any_cast<int32_t>(&value)) {
       eventData[key] = *i;
@@ -29,10 +32,6 @@ void AddParams(Record::Json& eventData, const QZTalkingDataManager::EventParams&
     }
   }
 }
-
-const std::string& LoginId() { return PlayerManager::Instance().UserData().mLoginId; }
-
-}  // namespace
 
 std::string QZTalkingDataManager::EventName(const char* format, int value, const char* pattern) {
   return QZString::Format(format, QZString::Format(std::string("{0:") + pattern + "}", value));
@@ -51,7 +50,7 @@ void QZTalkingDataManager::OnEvent(const std::string& key, bool hadUserId, const
   json["eventId"] = key;
   Record::Json eventData = Record::Json::object();
   if (hadUserId && !UserId.empty()) eventData["userId"] = UserId;
-  AddParams(eventData, param);
+  AddEventParams(eventData, param);
   json["eventData"] = eventData;
   PlatformCalls::CustomMethodByTransit(TalkingData_customMethod, json);
 

@@ -9,6 +9,11 @@
 #include "game/match/GameDataManager.h"
 #include "game/match/HeadlessMatchScreen.h"
 #include "game/match/PlayerManager.h"
+#include "game/platform/LocalSDKManger.h"
+#include "game/platform/PlatformComponent.h"
+#include "game/platform/QZSDKLogicManager.h"
+#include "game/startup/ui/UIFormId.h"
+#include "framework/base/FrameworkEntry.h"
 #include "game/startup/tables/QZStageInfo.h"
 #include "ManagerTest.h"
 #include "MatchTestSupport.h"
@@ -149,37 +154,57 @@ TEST_F(MatchWhole, StageMatchesEndWithTheirOwnLayout) {
   EXPECT_EQ(totals.matches, 7);
 }
 
-// Whole matches over the game's own managers and the shipped tables: the
-// match engine reads the real progress, balance, cost, game day and mission
-// counts, set up through the managers themselves.
+// Whole matches over the game's own managers and the shipped tables, on a
+// fresh data folder: the ledger fills its caches from the local reward
+// platform through its own calls, and claims set the balance and the day's
+// board red packets, so the match engine reads the real withdrawal cost,
+// balance, game day and mission counts.
 class RealMatchWhole : public Testing::ManagerTest {
  protected:
-  static constexpr double kBigWithdrawCost = 1000.0;
+  static constexpr double kBigWithdrawCost = 100000.0;  // the shipped USA big cash-out
 
   void SetUp() override {
     ManagerTest::SetUp();
     ShippedTables();
+    platform = Framework::FrameworkEntry::AddComponent<PlatformComponent>();
+    QZ::GameEntryBase::SetPlatform(platform);  // the desktop: every call answered locally
+    LocalSDKManger::Instance().Init();
+    QZSDKLogicManager::Instance().ChangerStrategyId(3, true);  // USA, the default country
     GameDataManager::Instance().CompleteGameGuide();
     GameDataManager::Instance().AddGamePlay(2, GameMode::Local, 2);  // not the first match
     PlayerManager::Instance().NewDayInit(true);
     PlayerManager::Instance().NewDayInit(true);  // the second game day: no new-player six
-    QZNormalStrategyWithdrawTaskData bigWithdrawal;
-    bigWithdrawal.getId = "Redwithdraw04";  // the big cash-out of the default country (USA)
-    bigWithdrawal.getCostAssets = kBigWithdrawCost;
-    GetCashManager::Instance().SetLocalGetWithdrawTaskList({bigWithdrawal});
-    // The day's red-packet claims: 2 plain and 4 advert claims left.
-    QZNormalMissionsProgressData progress;
-    progress.getMissionList.emplace().push_back(QZMissionProgressData{"LuckyCoin", "", 5, 1, 3, 0});
-    progress.getMissionList->push_back(QZMissionProgressData{"LuckyCoinAd", "", 5, 1, 1, 0});
-    AssetManager::Instance().LocalNormalMissionsProgressData = progress;
+    AssetManager& assets = AssetManager::Instance();
+    int loaded = 0;
+    assets.GetStrategyConfig(true, [&](bool ok, const QZStrategyConfigData&) { loaded += ok; });
+    assets.QueryAssetMissionProgress(true, [&](bool ok, const QZNormalMissionsProgressData&) { loaded += ok; });
+    assets.UpdateAssetsInfo(true, [&](bool ok, const QZNormalAssetsInfoData&) { loaded += ok; });
+    RunFor(0.3);
+    ASSERT_EQ(loaded, 3);
+    // The day's board red packets: 28 of 30 claimed, 2 left.
+    for (int i = 0; i < 28; ++i) Claim("LuckyCoin", 150);
+    RunFor(0.3);
   }
   void TearDown() override {
     GameManager::ReleaseInstance();
     EmojiManager::ReleaseInstance();
     ManagerTest::TearDown();
   }
-  // The local balance has no setter before the ledger's operations exist.
-  static void SetBalance(double balance) { AssetManager::Instance().LocalHongBaoAllNum = balance; }
+  static void Claim(const std::string& mission, double amount) {
+    auto record = AssetManager::Instance().GetAssetFormData(mission, "Test", "", true, AssetReceiveType::RefreshAsset,
+                                                            static_cast<int>(UIFormId::AssetReceiveForm));
+    ASSERT_TRUE(record.has_value()) << mission;
+    record->prizeAmount = amount;
+    AssetManager::Instance().ReceiveAsset(*record, AssetManager::Instance().AssetRequstId(), nullptr);
+  }
+  // Raises the local balance by a match reward claim.
+  void SetBalance(double balance) {
+    Claim("PassStage", balance - AssetManager::Instance().LocalHongBaoAllNum);
+    RunFor(0.2);
+    ASSERT_DOUBLE_EQ(AssetManager::Instance().LocalHongBaoNum(), balance);
+  }
+
+  PlatformComponent* platform = nullptr;
 
   int RedPacketsOnTheBoard() const {
     int count = 0;
@@ -204,11 +229,12 @@ class RealMatchWhole : public Testing::ManagerTest {
 TEST_F(RealMatchWhole, EveryModePlaysToOneConsistentEndOverTheGamesManagers) {
   ASSERT_DOUBLE_EQ(GetCashManager::Instance().GetCurBigWithdrawtCostAssets(), kBigWithdrawCost);
   ASSERT_EQ(AssetManager::Instance().GetAssetMissionRemain("LuckyCoin", true), 2);
+  ASSERT_DOUBLE_EQ(AssetManager::Instance().LocalHongBaoAllNum, 28 * 150.0) << "the board red packets claimed";
   Totals totals;
   uint32_t seed = 500;
   // A poor player (the player's dice lean towards the goal) and a rich one
   // (the computers play at level 6 with that lean).
-  for (double balance : {100.0, 900.0}) {
+  for (double balance : {5000.0, 90000.0}) {
     SetBalance(balance);
     for (GameMode mode : {GameMode::Local, GameMode::Quick, GameMode::Online}) {
       for (int players : {2, 4}) {
@@ -229,7 +255,7 @@ TEST_F(RealMatchWhole, EveryModePlaysToOneConsistentEndOverTheGamesManagers) {
 }
 
 TEST_F(RealMatchWhole, StageMatchesFollowTheShippedStageRows) {
-  SetBalance(100.0);
+  SetBalance(5000.0);
   Totals totals;
   // The first stage, then a normal-board stage reached by winning the ones before it.
   for (int stage : {0, 8}) {
