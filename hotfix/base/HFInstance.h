@@ -1,0 +1,34 @@
+#pragma once
+
+namespace QZ::Hotfix {
+
+class HFInstanceInterface {
+ public:
+  virtual ~HFInstanceInterface() = default;
+  virtual void InitData() = 0;
+  virtual void ResetData() = 0;
+};
+
+// The layer's lazy singleton: made with T's public constructor and given
+// InitData on first use; it lives for the whole process. The object is stored
+// before InitData runs, so a re-entrant Instance() returns the same object.
+template <class T>
+class HFInstance : public HFInstanceInterface {
+ public:
+  static T& Instance() {
+    if (m_instance == nullptr) {
+      m_instance = new T();
+      static_cast<HFInstanceInterface*>(m_instance)->InitData();
+    }
+    return *m_instance;
+  }
+
+  void InitData() override {}
+  virtual void Init() {}
+  void ResetData() override {}
+
+ private:
+  static inline T* m_instance = nullptr;
+};
+
+}  // namespace QZ::Hotfix
