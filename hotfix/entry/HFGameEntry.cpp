@@ -1,5 +1,6 @@
 #include "hotfix/entry/HFGameEntry.h"
 
+#include "hotfix/sound/HFSoundExtension.h"
 #include "runtime/log/QZDebug.h"
 
 namespace QZ::Hotfix {
@@ -9,7 +10,9 @@ void HFGameEntry::Start() {
   s_Fsm = std::make_unique<FsmManager>();
   s_Procedure = std::make_unique<ProcedureManager>();
   s_Event = std::make_unique<EventManager>();
+  s_Setting = std::make_unique<HFSettingComponent>();
   s_DataTable = std::make_unique<DataTableComponent>();
+  HFSoundExtension::Reset();  // its row cache points into the tables
   s_DataTable->Init();
   s_ObjectPool = std::make_unique<ObjectPoolComponent>();
   s_ObjectPool->Init();

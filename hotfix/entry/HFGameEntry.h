@@ -7,6 +7,7 @@
 #include "hotfix/fsm/FsmManager.h"
 #include "hotfix/pool/ObjectPoolComponent.h"
 #include "hotfix/procedure/ProcedureManager.h"
+#include "hotfix/setting/HFSettingComponent.h"
 
 namespace QZ::Hotfix {
 
@@ -21,6 +22,7 @@ class HFGameEntry {
   static EventManager& Event() { return *s_Event; }
   static DataTableComponent& DataTable() { return *s_DataTable; }
   static ObjectPoolComponent& ObjectPool() { return *s_ObjectPool; }
+  static HFSettingComponent& Setting() { return *s_Setting; }
   static bool IsStarted() { return s_Event != nullptr; }
 
   static void Start();
@@ -37,6 +39,7 @@ class HFGameEntry {
   static inline std::unique_ptr<EventManager> s_Event;
   static inline std::unique_ptr<DataTableComponent> s_DataTable;
   static inline std::unique_ptr<ObjectPoolComponent> s_ObjectPool;
+  static inline std::unique_ptr<HFSettingComponent> s_Setting;
 };
 
 }  // namespace QZ::Hotfix

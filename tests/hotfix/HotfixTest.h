@@ -21,6 +21,7 @@ class HotfixTest : public RuntimeTest {
     QZ::GameEntryBase::SetResource(resource);
     config = Framework::FrameworkEntry::AddComponent<QZ::QZConfigComponent>();
     config->LoadType = QZ::QZLoadType::Text;
+    config->mCustomDic.Set("ShowAllLog", QZ::QZGroup(QZ::QZGroup::DataType::Bool, "ShowAllLog", true, ""));
     QZ::GameEntryBase::SetQZConfig(config);
   }
   void TearDown() override {
