@@ -8,6 +8,8 @@
 #include "engine/render/sdl/SdlEventPump.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/time/Loop.h"
+#include "engine/ui/TextLayoutService.h"
+#include "game/startup/LaunchScene.h"
 
 namespace App {
 
@@ -20,11 +22,14 @@ bool ShouldStop(const Options& options, int framesRun) {
 
 }  // namespace
 
-void RunFrameLoop(const Options& options, Devices& devices) {
+bool RunFrameLoop(const Options& options, Devices& devices, std::string& error) {
   StopSignal::Install();
   Engine::Loop::Start();
+  if (!QZ::Main::LaunchScene::Load(error)) return false;
   Engine::SceneRenderer& renderer = Engine::SceneRenderer::Instance();
   renderer.SetDevice(devices.render());
+  // Texts are laid out with the fonts the device draws them with.
+  if (devices.render()) Engine::TextLayoutService::Set(&devices.render()->textRenderer());
   AudioHookup audio(devices.audio());
   const bool fixedSteps = options.headless && options.frames;
   FramePacer pacer;
@@ -34,7 +39,11 @@ void RunFrameLoop(const Options& options, Devices& devices) {
     audio.Update();
     Engine::Loop::Tick(delta);
   }
+  Engine::TextLayoutService::Set(nullptr);
   renderer.SetDevice(nullptr);
+  return true;
 }
+
+void EndRun() { Engine::Loop::Start(); }
 
 }  // namespace App

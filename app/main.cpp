@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ludo: %s\n", error.c_str());
     return 2;
   }
-  App::RunFrameLoop(options, devices);
+  if (!App::RunFrameLoop(options, devices, error)) {
+    std::fprintf(stderr, "ludo: %s\n", error.c_str());
+    return 1;
+  }
   Engine::Application::NotifyQuit();
   bool ok = true;
   if (options.screenshot && !devices.SaveScreenshot(*options.screenshot)) {
@@ -43,5 +46,7 @@ int main(int argc, char** argv) {
   }
   // A save that failed in the quit notification is tried once more; if it
   // fails again the run does not end as a success.
-  return Engine::Preferences::Save() && ok ? 0 : 1;
+  const bool saved = Engine::Preferences::Save();
+  App::EndRun();
+  return saved && ok ? 0 : 1;
 }

@@ -15,7 +15,7 @@ set(LUDO_CONTENT_DIR "${PROJECT_BINARY_DIR}/content")
 
 # Authored files that are configured (@PROJECT_VERSION@ filled in) instead of
 # copied as they are.
-set(LUDO_CONFIGURED_CONTENT Configs/QZConfig.txt)
+set(LUDO_CONFIGURED_CONTENT Configs/QZConfig.txt Builtin/BuildInfo.json Builtin/VersionInfo.json)
 
 add_custom_target(ludo_content ALL)
 

@@ -2,12 +2,16 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
+#include "game/startup/ui/LoadingLayer.h"
 #include "game/startup/ui/LoadWaitForm.h"
 #include "game/startup/ui/QZConfirmForm.h"
+#include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
 #include "game/startup/widgets/SpriteList.h"
@@ -63,6 +67,14 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("OkButton", &ConfirmForm::OkButton)
       .Requires("bgImage");
   registry.Register<LoadWaitForm>("LoadWaitForm").Requires("Main/Title", "Text");
+  registry.Register<GameEntry>("GameEntry");
+  registry.Register<LoadingLayer>("LoadingLayer")
+      .Requires("ProgressTxt", "Text")
+      .Requires("LoadSlider")
+      .Requires("LoadSlider/Fill Area/Fill", "Image");
+  registry.Register<UpdateResourceForm>("UpdateResourceForm")
+      .Field("m_DescriptionText", &UpdateResourceForm::m_DescriptionText)
+      .Field("m_ProgressSlider", &UpdateResourceForm::m_ProgressSlider);
 
   registry.Register<ReferenceCollector>("ReferenceCollector").Field("data", &ReferenceCollector::SetData);
   registry.Register<SpriteAnimation>("SpriteAnimation")

@@ -14,6 +14,9 @@ class QZAppsflyerManager : public RunScopedInstance<QZAppsflyerManager> {
   bool IsInit = false;
 
   bool GetOrganicStatus() const { return false; }
+  // Asks the attribution SDK to initialise; its answer {"ret": bool} sets
+  // IsInit and stores the organic flag once. Nothing waits for it.
+  void InitSDKData();
   // Stores "AF_STATUS" = ret only when no value is stored yet.
   void SetOrganicStatus(bool ret);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/setting/SettingComponent.h"
 #include "runtime/clock/QZTimeUtils.h"
+#include "runtime/config/GameEntryBase.h"
 #include "runtime/log/QZDebug.h"
 
 namespace QZ::Main {
@@ -16,6 +18,14 @@ int QZSDKLogicManager::SecondsSinceStartPlay() const {
   if (startPlayMillis_ == 0) return 0;
   const int64_t seconds = (QZTimeUtils::CurrentTimeMillis() - startPlayMillis_) / 1000;
   return static_cast<int>(std::clamp<int64_t>(seconds, 0, std::numeric_limits<int32_t>::max()));
+}
+
+void QZSDKLogicManager::InitTarvolink(bool gotoLocal) {
+  if (Framework::SettingComponent* setting = GameEntryBase::Setting(); setting && !setting->HasSetting("FirstTimeOpen")) {
+    setting->SetString("FirstTimeOpen", QZTimeUtils::CurrentNetTime().ToString());
+  }
+  TarvolinkInit = false;
+  QZDebug::Log(std::string("initTarvolink ") + Account(gotoLocal));
 }
 
 void QZSDKLogicManager::ReportStartPlay(const std::string& name, bool gotoLocal) {

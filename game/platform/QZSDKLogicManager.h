@@ -16,6 +16,9 @@ class QZSDKLogicManager : public RunScopedInstance<QZSDKLogicManager> {
   using TransformCallback = std::function<void(bool, const QZNormalTransformResultData*)>;
 
   bool TarvolinkInit = false;
+  // Starts the cash-reward platform's SDK chain: records the first-open
+  // time once and waits (TarvolinkInit false) until the chain reports back.
+  void InitTarvolink(bool gotoLocal);
 
   void ReportStartPlay(const std::string& name, bool gotoLocal);
   void ReportEndPlay(const std::string& name, const std::string& result, bool gotoLocal);

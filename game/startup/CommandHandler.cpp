@@ -1,5 +1,7 @@
 #include "game/startup/CommandHandler.h"
 
+#include <optional>
+
 #include "framework/utility/JsonHelper.h"
 #include "runtime/config/BuildInfo.h"
 #include "runtime/config/GameEntryBase.h"
@@ -13,11 +15,16 @@ namespace QZ::Main {
 void CommandHandler::InitData() { CommandDelegate::SetDelegate(this); }
 
 // A payload that is not JSON fails its request instead of being stored.
+// A "hotter" reply becomes a BuildInfo only when its data is a JSON object.
 bool CommandHandler::ExecuteCommand(NetData& nd, const std::string& data) {
-  if (!data.empty() && !Framework::JsonHelper::Parse(data, "CommandHandler reply")) return false;
+  std::optional<Framework::Json> tree;
+  if (!data.empty()) {
+    tree = Framework::JsonHelper::Parse(data, "CommandHandler reply");
+    if (!tree) return false;
+  }
   if (nd.RequestConnectType == ERequestConnectType::RCT_WSocket) return true;
   nd.ResponseData = data;
-  if (nd.Command == "hotter" && !data.empty()) nd.ResponseData = RecordSerializer::FromJson<BuildInfo>(data);
+  if (nd.Command == "hotter" && tree && tree->is_object()) nd.ResponseData = RecordSerializer::FromJson<BuildInfo>(data);
   return true;
 }
 

@@ -70,6 +70,9 @@ void GameEntry::Start() {
   Engine::Application::SetTargetFrameRate(kTargetFrameRate);
   pauseListener_ = Engine::Application::AddPauseListener(&GameEntry::OnApplicationPause);
   quitListener_ = Engine::Application::AddQuitListener(&GameEntry::OnApplicationQuit);
+  // The start-up chain begins once the registry is filled.
+  Framework::ProcedureComponent* procedure = Procedure();
+  if (procedure && procedure->IsInitialized() && !procedure->CurrentProcedure()) procedure->Start();
 }
 
 Engine::SpriteAtlasManager::AtlasRequested GameEntry::AtlasRequestHandler() const {

@@ -36,6 +36,8 @@ void GameEntryBase::Init() {
   s.Interpreter = kept.Interpreter;
 }
 
+void GameEntryBase::Clear() { Slots() = SlotTable{}; }
+
 void GameEntryBase::SetCacheCleaner(std::function<void()> cleaner) { CacheCleaner() = std::move(cleaner); }
 
 void GameEntryBase::Shutdown(Framework::ShutdownType shutdownType) {

@@ -79,6 +79,8 @@ class GameEntryBase : public Engine::Behaviour {
   // Clears Base to Platform; QZConfig, the cameras, the canvas scaler and
   // the interpreter keep their values.
   static void Init();
+  // Forgets every reference: the framework has shut its components down.
+  static void Clear();
 
   // For restart and quit, the caches of the UI picture utilities (or the
   // cleaner set with SetCacheCleaner) are cleared first; then the framework
