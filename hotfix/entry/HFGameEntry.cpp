@@ -1,5 +1,6 @@
 #include "hotfix/entry/HFGameEntry.h"
 
+#include "hotfix/procedure/HFProcedures.h"
 #include "hotfix/sound/HFSoundExtension.h"
 #include "runtime/log/QZDebug.h"
 
@@ -14,8 +15,17 @@ void HFGameEntry::Start() {
   s_DataTable = std::make_unique<DataTableComponent>();
   HFSoundExtension::Reset();  // its row cache points into the tables
   s_DataTable->Init();
+  s_UI = &UiManager::Instance();
   s_ObjectPool = std::make_unique<ObjectPoolComponent>();
   s_ObjectPool->Init();
+
+  std::vector<std::unique_ptr<ProcedureBase>> procedures;
+  procedures.push_back(std::make_unique<HFProcedureEntry>(0.5f));
+  procedures.push_back(std::make_unique<HFProcedureChangeScene>());
+  procedures.push_back(std::make_unique<HFProcedureMain>());
+  procedures.push_back(std::make_unique<HFProcedurePreload>());
+  s_Procedure->Initialize(s_Fsm.get(), std::move(procedures));
+  s_Procedure->StartProcedure<HFProcedureEntry>();
 }
 
 void HFGameEntry::Update(float elapseSeconds, float realElapseSeconds) {

@@ -8,6 +8,7 @@
 #include "hotfix/pool/ObjectPoolComponent.h"
 #include "hotfix/procedure/ProcedureManager.h"
 #include "hotfix/setting/HFSettingComponent.h"
+#include "hotfix/ui/UiManager.h"
 
 namespace QZ::Hotfix {
 
@@ -23,8 +24,10 @@ class HFGameEntry {
   static DataTableComponent& DataTable() { return *s_DataTable; }
   static ObjectPoolComponent& ObjectPool() { return *s_ObjectPool; }
   static HFSettingComponent& Setting() { return *s_Setting; }
+  static UiManager& UI() { return *s_UI; }
   static bool IsStarted() { return s_Event != nullptr; }
 
+  // Makes the modules and starts the entry procedure (then preload, then main).
   static void Start();
   static void Update(float elapseSeconds, float realElapseSeconds);
   static void Shutdown();
@@ -40,6 +43,7 @@ class HFGameEntry {
   static inline std::unique_ptr<DataTableComponent> s_DataTable;
   static inline std::unique_ptr<ObjectPoolComponent> s_ObjectPool;
   static inline std::unique_ptr<HFSettingComponent> s_Setting;
+  static inline UiManager* s_UI = nullptr;
 };
 
 }  // namespace QZ::Hotfix
