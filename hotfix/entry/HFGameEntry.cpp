@@ -15,7 +15,7 @@ void HFGameEntry::Start() {
   s_DataTable = std::make_unique<DataTableComponent>();
   HFSoundExtension::Reset();  // its row cache points into the tables
   s_DataTable->Init();
-  s_UI = &UiManager::Instance();
+  UiManager::Instance();  // the layer's UI manager exists from the start
   s_ObjectPool = std::make_unique<ObjectPoolComponent>();
   s_ObjectPool->Init();
 

@@ -24,7 +24,7 @@ class HFGameEntry {
   static DataTableComponent& DataTable() { return *s_DataTable; }
   static ObjectPoolComponent& ObjectPool() { return *s_ObjectPool; }
   static HFSettingComponent& Setting() { return *s_Setting; }
-  static UiManager& UI() { return *s_UI; }
+  static UiManager& UI() { return UiManager::Instance(); }
   static bool IsStarted() { return s_Event != nullptr; }
 
   // Makes the modules and starts the entry procedure (then preload, then main).
@@ -43,7 +43,6 @@ class HFGameEntry {
   static inline std::unique_ptr<DataTableComponent> s_DataTable;
   static inline std::unique_ptr<ObjectPoolComponent> s_ObjectPool;
   static inline std::unique_ptr<HFSettingComponent> s_Setting;
-  static inline UiManager* s_UI = nullptr;
 };
 
 }  // namespace QZ::Hotfix

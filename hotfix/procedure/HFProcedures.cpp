@@ -238,7 +238,10 @@ void HFProcedureMain::OnInit(Fsm&) { m_Games[HFGameMode::Arcade] = std::make_uni
 void HFProcedureMain::OnEnter(Fsm&) {
   Framework::EventComponent* events = GameEntryBase::Event();
   if (!events) return;
-  const std::function<void()> onFinish = [this] { OnLoadResourceFinish(); };
+  const std::weak_ptr<int> alive = m_Alive;
+  const std::function<void()> onFinish = [this, alive] {
+    if (!alive.expired()) OnLoadResourceFinish();
+  };
   events->Fire(this, Main::UpdateResourceEventArgs::Create(Main::UpdateResourceEventType::LoadResourceFinish, onFinish));
 }
 

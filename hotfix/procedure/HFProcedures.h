@@ -117,6 +117,7 @@ class HFProcedureMain final : public ProcedureBase {
  private:
   std::map<HFGameMode, std::unique_ptr<HFGameBase>> m_Games;
   HFGameBase* m_CurrentGame = nullptr;
+  std::shared_ptr<int> m_Alive = std::make_shared<int>(0);  // the callback handed to the start-up does nothing once this is gone
 };
 
 }  // namespace QZ::Hotfix
