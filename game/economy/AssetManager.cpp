@@ -10,14 +10,14 @@ namespace QZ::Main {
 
 const QZMissionProgressData* AssetManager::FindProgress(const std::string& id, bool gotoLocal) const {
   const auto& progress = gotoLocal ? LocalNormalMissionsProgressData : NormalMissionsProgressData;
-  if (!progress) return nullptr;
-  const auto& list = progress->getMissionList;
+  if (!progress || !progress->getMissionList) return nullptr;
+  const auto& list = *progress->getMissionList;
   const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.getId == id; });
   return it == list.end() ? nullptr : &*it;
 }
 
 void AssetManager::LogProgress(const QZMissionProgressData& progress) const {
-  QZDebug::Log(QZString::Format("查询任务 {0}，进度{1}/{2}", progress.getId, progress.getTimesDone, progress.getFrequency),
+  QZDebug::Log(QZString::Format("查询任务 {0}，进度{1}/{2}", TextOf(progress.getId), progress.getTimesDone, progress.getFrequency),
                "FFCC00");
 }
 
@@ -67,8 +67,8 @@ const QZStrategyMissionTaskData* AssetManager::GetStrategyMissionTaskDataById(co
 
 void AssetManager::RefreshNormalMissionsProgressData(const std::string& id, bool gotoLocal) {
   auto& progress = gotoLocal ? LocalNormalMissionsProgressData : NormalMissionsProgressData;
-  if (!progress) return;
-  auto& list = progress->getMissionList;
+  if (!progress || !progress->getMissionList) return;
+  auto& list = *progress->getMissionList;
   const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.getId == id; });
   if (it != list.end()) ++it->getTimesDone;
 }

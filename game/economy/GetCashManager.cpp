@@ -36,12 +36,14 @@ void GetCashManager::InitData() {
 
 int GetCashManager::CashComparer(const QZNormalStrategyWithdrawTaskData& x, const QZNormalStrategyWithdrawTaskData& y) {
   if (x.getRewardAmount != y.getRewardAmount) return x.getRewardAmount < y.getRewardAmount ? -1 : 1;
-  if (x.getId.find("RedWithdraw") != std::string::npos && y.getId.find("RedWithdraw") != std::string::npos) {
-    const long long a = RedWithdrawNumber(x.getId);
-    const long long b = RedWithdrawNumber(y.getId);
+  const std::string& xId = TextOf(x.getId);
+  const std::string& yId = TextOf(y.getId);
+  if (xId.find("RedWithdraw") != std::string::npos && yId.find("RedWithdraw") != std::string::npos) {
+    const long long a = RedWithdrawNumber(xId);
+    const long long b = RedWithdrawNumber(yId);
     return a < b ? -1 : a > b ? 1 : 0;
   }
-  return x.getId.compare(y.getId) < 0 ? -1 : x.getId == y.getId ? 0 : 1;
+  return xId.compare(yId) < 0 ? -1 : xId == yId ? 0 : 1;
 }
 
 void GetCashManager::SetGetWithdrawTaskList(std::vector<QZNormalStrategyWithdrawTaskData> list) {
@@ -66,7 +68,7 @@ void GetCashManager::InitGetCashList(bool gotoLocal) {
     for (const char* id : ids) {
       const QZNormalStrategyWithdrawTaskData* task = GetNormalStrategyWithdrawTaskData(id, gotoLocal);
       if (task == nullptr) continue;
-      const QZGetCashInfo* info = GetCashInfoByWithdrawID(task->getId);
+      const QZGetCashInfo* info = GetCashInfoByWithdrawID(TextOf(task->getId));
       if (info == nullptr) continue;
       items->push_back(GetCashModel{static_cast<int>(items->size()), task->getRewardAmount, GetCashType::Normal,
                                     GetCashStatus::NoGetCash, info, *task});

@@ -75,7 +75,7 @@ void PlayerManager::NewDayInit(bool isNewDay) {
 }
 
 void PlayerManager::UpdateLoginData(const QZUserBeanData& retData, bool isWx) {
-  m_UserData.mLoginId = retData.getId;
+  m_UserData.mLoginId = TextOf(retData.getId);
   m_UserData.mCreateTime = retData.getCreateAt;
   QZTalkingDataManager::Instance().UserId = m_UserData.mLoginId;
   RegionInfoManager::Instance().UpdateLoginData(retData);

@@ -13,6 +13,10 @@ class GPInstallReferrerManager : public RunScopedInstance<GPInstallReferrerManag
 
   bool IsInit = false;
 
+  // Asks the host for the install referrer (always the host, also in the
+  // editor); its answer sets IsInit and the organic flag.
+  void InstallReferrer();
+
   // The answer arrived in this run, or an earlier run stored its flag.
   bool GetIsInit() const;
   // Stores the flag when absent; a stored true may turn false, never back.

@@ -1,21 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "runtime/core/RecordJson.h"
 
 namespace QZ::Main {
 
-// The route of the analytics and SDK wrappers to the host platform's custom
-// calls. The game's platform component (registered as GameEntry.Platform)
-// takes these calls once the platform bridge is part of the build; until
-// then each call is written to the developer log, with personal values
-// masked, and goes no further.
+// The route of the SDK wrappers (analytics, attribution, adverts, crash
+// reports) to the platform component. Without a platform component (a run
+// without the game entry) each call is written to the developer log, with
+// personal values masked, and goes no further.
 class PlatformCalls {
  public:
-  // A custom call through the platform component's transit (no answer).
-  static void CustomMethodByTransit(const std::string& sdkKey, const std::string& json);
-  // A direct custom call (no answer).
+  using TextCallBack = std::function<void(const std::string&)>;
+
+  // A call through the platform component's transit, never on the local account.
+  static void CustomMethodByTransit(const std::string& sdkKey, const Record::Json& call, TextCallBack callback = nullptr);
+  // A direct call to the host, past the transit.
   static void CustomMethod(const std::string& sdkKey, const std::string& json);
-  // The platform's event counter.
+  // The host's event counter.
   static void OnFireBaseEventCount(const std::string& key, const std::string& eventDataJson);
 };
 

@@ -10,7 +10,7 @@ namespace QZ::Main {
 // The result of an advert show handed to callers.
 struct QZAdResultsData : QZResultsData {
   int adStatus = 0;  // 1 shown with success, 2 cancelled, 0 otherwise
-  std::string tid;   // advert transaction id
+  QZText tid;  // advert transaction id
   bool clickAd = false;
   double ecpm = 0.0;
   int64_t startShowTime = 0;

@@ -13,10 +13,11 @@ class QZAppsflyerManager : public RunScopedInstance<QZAppsflyerManager> {
 
   bool IsInit = false;
 
-  bool GetOrganicStatus() const { return false; }
-  // Asks the attribution SDK to initialise; its answer {"ret": bool} sets
-  // IsInit and stores the organic flag once. Nothing waits for it.
+  // Starts attribution on the host; its answer sets IsInit and, when none is
+  // stored yet, the organic flag.
   void InitSDKData();
+
+  bool GetOrganicStatus() const { return false; }
   // Stores "AF_STATUS" = ret only when no value is stored yet.
   void SetOrganicStatus(bool ret);
 

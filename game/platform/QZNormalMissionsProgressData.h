@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "game/platform/QZResultsData.h"
 
@@ -10,8 +8,8 @@ namespace QZ::Main {
 
 // Progress of one mission in its current period.
 struct QZMissionProgressData {
-  std::string getId;
-  std::string getName;
+  QZText getId;
+  QZText getName;
   int getFrequency = 0;
   int getFrequencyType = 0;
   int getTimesDone = 0;
@@ -23,7 +21,7 @@ struct QZMissionProgressData {
 
 // Answer of "queryProgress".
 struct QZNormalMissionsProgressData : QZResultsData {
-  std::vector<QZMissionProgressData> getMissionList;
+  QZList<QZMissionProgressData> getMissionList;
 
   QZ_RECORD_DERIVED(QZNormalMissionsProgressData, QZResultsData, QZ_FIELD(getMissionList))
 };

@@ -1,24 +1,22 @@
 #pragma once
 
-#include <string>
-
-#include "runtime/core/Record.h"
+#include "game/platform/QZResultsData.h"
 
 namespace QZ::Main {
 
 // One withdraw task of a reward-platform strategy.
 struct QZNormalStrategyWithdrawTaskData {
-  std::string getId;
-  std::string getName;
+  QZText getId;
+  QZText getName;
   double getRewardAmount = 0.0;  // cash paid out
-  double getCostAssets = 0.0;    // red packets the withdrawal costs
+  double getCostAssets = 0.0;    // amount of the asset the withdrawal costs
   int getFrequency = 0;
-  std::string getAssetName;
+  QZText getAssetName;
   int getFrequencyType = 0;
   bool isExtreme = false;
   int getRewardType = 0;
-  std::string getCountryCode;
-  std::string getCurrency;
+  QZText getCountryCode;
+  QZText getCurrency;
 
   QZ_RECORD(QZNormalStrategyWithdrawTaskData, QZ_FIELD(getId), QZ_FIELD(getName), QZ_FIELD(getRewardAmount),
             QZ_FIELD(getCostAssets), QZ_FIELD(getFrequency), QZ_FIELD(getAssetName), QZ_FIELD(getFrequencyType),
@@ -27,7 +25,7 @@ struct QZNormalStrategyWithdrawTaskData {
 
 // An asset of a strategy with its exchange rate.
 struct QZStrategyAssetData {
-  std::string getAssetName;
+  QZText getAssetName;
   double getExchangeRate = 0.0;
 
   QZ_RECORD(QZStrategyAssetData, QZ_FIELD(getAssetName), QZ_FIELD(getExchangeRate))

@@ -1,24 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "game/platform/QZResultsData.h"
+#include "game/platform/QZNormalAssetsInfoData.h"
 
 namespace QZ::Main {
 
-// One balance of an account.
-struct QZNormalAssetStockData {
-  std::string getAssetName;
-  double getAssetAmount = 0.0;
-
-  QZ_RECORD(QZNormalAssetStockData, QZ_FIELD(getAssetName), QZ_FIELD(getAssetAmount))
-};
-
 // One side of an exchange.
 struct QZTransformAssetInfoData {
-  std::string getAssetName;
+  QZText getAssetName;
   double getPrizeDelta = 0.0;
   double getPrizeTotal = 0.0;
 
@@ -29,7 +19,7 @@ struct QZTransformAssetInfoData {
 struct QZNormalTransformResultData : QZResultsData {
   std::optional<QZTransformAssetInfoData> getOriginAsset;
   std::optional<QZTransformAssetInfoData> getDestinationAsset;
-  std::vector<QZNormalAssetStockData> getAssetList;
+  QZList<QZNormalAssetStockData> getAssetList;
 
   QZ_RECORD_DERIVED(QZNormalTransformResultData, QZResultsData, QZ_FIELD(getOriginAsset),
                     QZ_FIELD(getDestinationAsset), QZ_FIELD(getAssetList))

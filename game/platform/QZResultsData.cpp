@@ -1,10 +1,11 @@
 #include "game/platform/QZResultsData.h"
 
+#include "runtime/util/QZString.h"
 
 namespace QZ::Main {
 
 std::string QZResultsData::GetErrorMessage() const {
-  return "call: " + callBackName + " code: " + std::to_string(code) + ", msg: " + msg;
+  return QZString::Format("call: {0} code: {1}, msg: {2}", TextOf(callBackName), code, TextOf(msg));
 }
 
 }  // namespace QZ::Main

@@ -5,7 +5,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/match/PlayerManager.h"
 #include "game/platform/PlatformCalls.h"
-#include "runtime/clock/DateTime.h"
+#include "game/platform/QZJsonCallData.h"
 #include "runtime/util/QZString.h"
 #include "runtime/clock/QZTimeUtils.h"
 #include "framework/setting/SettingComponent.h"
@@ -38,16 +38,10 @@ std::string QZTalkingDataManager::EventName(const char* format, int value, const
   return QZString::Format(format, QZString::Format(std::string("{0:") + pattern + "}", value));
 }
 
-Record::Json QZTalkingDataManager::GetCallData(const std::string& callName) {
-  const int64_t ticks = DateTime::UnixEpochTicks + QZTimeUtils::CurrentTimeMillis() * DateTime::TicksPerMillisecond;
-  Record::Json json = Record::Json::object();
-  json["callBackName"] = callName + "_" + std::to_string(ticks);
-  json["executeName"] = callName;
-  return json;
-}
+Record::Json QZTalkingDataManager::GetCallData(const std::string& callName) { return QZJsonCallData::Creat(callName); }
 
 void QZTalkingDataManager::InitSDKData() {
-  PlatformCalls::CustomMethodByTransit(TalkingData_customMethod, GetCallData("initData").dump());
+  PlatformCalls::CustomMethodByTransit(TalkingData_customMethod, GetCallData("initData"));
   IsInit = true;
 }
 
@@ -59,7 +53,7 @@ void QZTalkingDataManager::OnEvent(const std::string& key, bool hadUserId, const
   if (hadUserId && !UserId.empty()) eventData["userId"] = UserId;
   AddParams(eventData, param);
   json["eventData"] = eventData;
-  PlatformCalls::CustomMethodByTransit(TalkingData_customMethod, json.dump());
+  PlatformCalls::CustomMethodByTransit(TalkingData_customMethod, json);
 
   eventData[HongBaoAmount] = AssetManager::Instance().LocalHongBaoAllNum;
   PlatformCalls::OnFireBaseEventCount(key, eventData.dump());
@@ -69,7 +63,7 @@ void QZTalkingDataManager::SendMission(const std::string& callName, Record::Json
   if (!IsInit) return;
   Record::Json call = GetCallData(callName);
   call.update(json);
-  PlatformCalls::CustomMethodByTransit(TalkingData_customMethod, call.dump());
+  PlatformCalls::CustomMethodByTransit(TalkingData_customMethod, call);
 }
 
 void QZTalkingDataManager::OnBegin(const std::string& missionId) { SendMission("onBegin", {{"missionId", missionId}}); }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "game/platform/QZResultsData.h"
 
@@ -10,11 +9,11 @@ namespace QZ::Main {
 
 // The bound WeChat account of a platform user.
 struct QZWechatBeanData {
-  std::string getAppId;
-  std::string getOpenId;
-  std::string getUnionId;
-  std::string getNickName;
-  std::string getHeadimgurl;
+  QZText getAppId;
+  QZText getOpenId;
+  QZText getUnionId;
+  QZText getNickName;
+  QZText getHeadimgurl;
 
   QZ_RECORD(QZWechatBeanData, QZ_FIELD(getAppId), QZ_FIELD(getOpenId), QZ_FIELD(getUnionId),
             QZ_FIELD(getNickName), QZ_FIELD(getHeadimgurl))
@@ -22,24 +21,31 @@ struct QZWechatBeanData {
 
 // The platform's user record (answer of the user and visitor calls).
 struct QZUserBeanData : QZResultsData {
-  std::string getId;
-  std::string getName;
-  std::string getAvatar;
-  std::string getDeviceId;
+  QZText getId;
+  QZText getName;
+  QZText getAvatar;
+  QZText getDeviceId;
   bool isHasWithdraw = false;
   int64_t getInstallAt = 0;
   std::optional<QZWechatBeanData> getWechat;
   int64_t getCreateAt = 0;
   int64_t getSeverTime = 0;
-  std::string getInviterId;
-  std::string getInvitationCode;
+  QZText getInviterId;
+  QZText getInvitationCode;
   int getIpType = 0;  // 1 VPN, 2 white-listed, 3 ordinary address, 4 server registration
-  std::string getCountryCode;
+  QZText getCountryCode;
 
   QZ_RECORD_DERIVED(QZUserBeanData, QZResultsData, QZ_FIELD(getId), QZ_FIELD(getName), QZ_FIELD(getAvatar),
                     QZ_FIELD(getDeviceId), QZ_FIELD(isHasWithdraw), QZ_FIELD(getInstallAt), QZ_FIELD(getWechat),
                     QZ_FIELD(getCreateAt), QZ_FIELD(getSeverTime), QZ_FIELD(getInviterId),
                     QZ_FIELD(getInvitationCode), QZ_FIELD(getIpType), QZ_FIELD(getCountryCode))
+};
+
+// Answer of "weChatLogin": the authorisation code for the binding calls.
+struct QZWeChatLoginData : QZResultsData {
+  QZText wxCode;
+
+  QZ_RECORD_DERIVED(QZWeChatLoginData, QZResultsData, QZ_FIELD(wxCode))
 };
 
 }  // namespace QZ::Main

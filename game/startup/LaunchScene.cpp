@@ -26,6 +26,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "game/RegisterGameComponents.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/startup/BuiltinDataComponent.h"
 #include "game/startup/BuiltinDataComponentGame.h"
 #include "game/startup/localization/XmlLocalizationHelper.h"
@@ -42,7 +43,6 @@
 #include "runtime/config/GameEntryBase.h"
 #include "runtime/config/QZConfigComponent.h"
 #include "runtime/core/EngineRun.h"
-#include "runtime/platform/PlatformComponentBase.h"
 #include "runtime/store/DefaultSettingHelper.h"
 
 namespace QZ::Main {
@@ -118,7 +118,7 @@ bool LaunchScene::Load(std::string& error) {
   ui->SetUIGroupHelperFactory([](Engine::GameObject& root) { return root.AddComponent<UGuiGroupHelper>(); });
   for (int depth = 0; depth < static_cast<int>(std::size(kUIGroups)); ++depth) ui->AddUIGroup(kUIGroups[depth], depth);
   FrameworkEntry::AddComponent<Framework::WebRequestComponent>();
-  FrameworkEntry::AddComponent<PlatformComponentBase>();
+  FrameworkEntry::AddComponent<PlatformComponent>();
   FrameworkEntry::AddComponent<BuiltinDataComponentGame>();
   FrameworkEntry::AddComponent<BuiltinDataComponent>();
   FrameworkEntry::AddComponent<Framework::ProcedureComponent>()->Initialize<ProcedureLaunch>(Procedures());

@@ -67,7 +67,8 @@ const char* RegionInfoManager::IpTypeText(int ipType) {
 
 void RegionInfoManager::UpdateLoginData(const QZUserBeanData& retData) {
   const std::string& deviceRegion = Engine::Locale::regionCode();
-  const std::string code = retData.getCountryCode.empty() ? deviceRegion : retData.getCountryCode;
+  const std::string& platformRegion = TextOf(retData.getCountryCode);
+  const std::string code = platformRegion.empty() ? deviceRegion : platformRegion;
   QZDebug::Log("TwoLetterISORegionName " + code, "FFCC00");
   SetCountryName(Upper(code));
   QZTalkingDataManager::Instance().OnEvent(

@@ -30,7 +30,10 @@ void RedactTree(nlohmann::ordered_json& node, const std::vector<std::string>& ke
 
 std::string LogRedactor::Mask(std::string_view value, std::size_t keep) {
   if (value.size() <= keep * 2) return "***";
-  return "***" + std::string(value.substr(value.size() - keep));
+  // The kept tail starts on a character boundary, so masked UTF-8 stays UTF-8.
+  std::size_t start = value.size() - keep;
+  while (start > 0 && (static_cast<unsigned char>(value[start]) & 0xC0) == 0x80) --start;
+  return "***" + std::string(value.substr(start));
 }
 
 // Whole key names, compared without regard to case: the personal and secret
@@ -49,7 +52,10 @@ const std::vector<std::string>& LogRedactor::DefaultSensitiveKeys() {
       // payee and identity details of withdrawals
       "payeeAccount", "mPayeeAccount", "payeeName", "mPayeeName", "realName", "cardId", "account",
       // auth codes and secrets
-      "wxCode", "WxCodeId", "mWXCodeId", "token", "password", "secret", "sign"};
+      "wxCode", "WxCodeId", "mWXCodeId", "token", "password", "secret", "sign",
+      // users of the reward platform's records and the install parameters
+      "getId", "getName", "getUid", "getUserId", "getInvitationCode", "getApprenticeUid", "getMasterUid",
+      "studentUid", "apprenticeId", "param"};
   return keys;
 }
 

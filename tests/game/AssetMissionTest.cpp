@@ -14,8 +14,8 @@ class AssetMissionTest : public Testing::ManagerTest {
   static AssetManager& Assets() { return AssetManager::Instance(); }
   static void Progress(int frequency, int done) {
     QZNormalMissionsProgressData progress;
-    progress.getMissionList.push_back(QZMissionProgressData{"LuckyCoin", "", frequency, 1, done, 0});
-    progress.getMissionList.push_back(QZMissionProgressData{"LuckyCoinAd", "", 9, 1, 0, 0});
+    progress.getMissionList.emplace().push_back(QZMissionProgressData{"LuckyCoin", "", frequency, 1, done, 0});
+    progress.getMissionList->push_back(QZMissionProgressData{"LuckyCoinAd", "", 9, 1, 0, 0});
     Assets().LocalNormalMissionsProgressData = progress;
   }
 };

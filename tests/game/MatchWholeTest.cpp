@@ -169,8 +169,8 @@ class RealMatchWhole : public Testing::ManagerTest {
     GetCashManager::Instance().SetLocalGetWithdrawTaskList({bigWithdrawal});
     // The day's red-packet claims: 2 plain and 4 advert claims left.
     QZNormalMissionsProgressData progress;
-    progress.getMissionList.push_back(QZMissionProgressData{"LuckyCoin", "", 5, 1, 3, 0});
-    progress.getMissionList.push_back(QZMissionProgressData{"LuckyCoinAd", "", 5, 1, 1, 0});
+    progress.getMissionList.emplace().push_back(QZMissionProgressData{"LuckyCoin", "", 5, 1, 3, 0});
+    progress.getMissionList->push_back(QZMissionProgressData{"LuckyCoinAd", "", 5, 1, 1, 0});
     AssetManager::Instance().LocalNormalMissionsProgressData = progress;
   }
   void TearDown() override {

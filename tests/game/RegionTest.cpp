@@ -52,7 +52,7 @@ TEST_F(RegionTest, LoginStoresTheServerCodeUpperCasedOrTheDeviceRegion) {
   EXPECT_TRUE(logs->Contains("普通IP"));
 
   Engine::Locale::SetCulture("hi-IN");
-  reply.getCountryCode.clear();
+  reply.getCountryCode.reset();
   reply.getIpType = 9;
   Region().UpdateLoginData(reply);
   EXPECT_EQ(Region().GetCountryName(), "IN");

@@ -106,7 +106,7 @@ TEST_F(StartupChainTest, OnAPhoneTheChainWaitsForThePlatformSdkAndTheInstallRefe
       std::make_unique<PhoneHost>(calls));
   Step(30);
   EXPECT_NE(dynamic_cast<QZ::Main::ProcedureSDKInit*>(Current()), nullptr);
-  EXPECT_EQ(calls, (std::vector<std::string>{"InitSdk 0"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"InitSdk 0", "Tarvolink_customMethod"}));  // the platform SDK's init
   EXPECT_TRUE(GameEntry::Setting()->HasSetting("FirstTimeOpen"));
 
   QZ::Main::QZSDKLogicManager::Instance().TarvolinkInit = true;
@@ -114,7 +114,7 @@ TEST_F(StartupChainTest, OnAPhoneTheChainWaitsForThePlatformSdkAndTheInstallRefe
   EXPECT_NE(dynamic_cast<QZ::Main::ProcedureSDKInit*>(Current()), nullptr);  // the referrer has not answered
   QZ::Main::GPInstallReferrerManager::Instance().IsInit = true;
   ASSERT_TRUE(RunUntil<ProcedureMain>());
-  EXPECT_EQ(calls, (std::vector<std::string>{"InitSdk 0", "Appsflyer_customMethod"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"InitSdk 0", "Tarvolink_customMethod", "Appsflyer_customMethod"}));
 }
 
 struct RetryCase {

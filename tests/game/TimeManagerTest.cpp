@@ -98,7 +98,7 @@ TEST_F(TimeManagerTest, FlyingRedPacketIsArmedOncePerOffer) {
 
 TEST_F(TimeManagerTest, FlyingRedPacketWaitsWhileTodaysClaimsAreUsedUp) {
   QZNormalMissionsProgressData progress;
-  progress.getMissionList.push_back(QZMissionProgressData{"FlyRdp", "", 3, 1, 3, 0});
+  progress.getMissionList.emplace().push_back(QZMissionProgressData{"FlyRdp", "", 3, 1, 3, 0});
   AssetManager::Instance().LocalNormalMissionsProgressData = progress;
   GlobalLogicManager::Instance().Init();
   EXPECT_FALSE(GlobalLogicManager::Instance().IsFlyRdpArmed());

@@ -78,6 +78,7 @@ TEST_F(QZDebugTest, RedactorMasksPersonalValues) {
   EXPECT_EQ(QZ::LogRedactor::RedactJson(R"({"mDeviceId":"abcdef123","mData":{"account":"me@x.io","amount":5}})"),
             R"({"mDeviceId":"***23","mData":{"account":"***io","amount":5}})");
   EXPECT_EQ(QZ::LogRedactor::Mask("ab"), "***");
+  EXPECT_EQ(QZ::LogRedactor::Mask("王小明先生"), "***生");  // cut on a character, not inside one
   EXPECT_EQ(QZ::LogRedactor::RedactJson("not json 12345"), "***45");
 }
 

@@ -5,6 +5,7 @@
 #include "game/platform/QZAppsflyerManager.h"
 #include "game/platform/QZSDKLogicManager.h"
 #include "game/startup/procedure/ProcedureSplash.h"
+#include "game/startup/procedure/StartupDialog.h"
 
 namespace QZ::Main {
 
@@ -13,7 +14,12 @@ void ProcedureSDKInit::OnEnter(ProcedureOwner& owner) {
   if (Engine::Application::isEditor()) {
     GPInstallReferrerManager::Instance().IsInit = true;
   } else {
-    QZSDKLogicManager::Instance().InitTarvolink(false);
+    QZSDKLogicManager& sdk = QZSDKLogicManager::Instance();
+    sdk.StartupRetryDialog = [](const std::string& message, const std::string& confirm, const std::string& cancel,
+                                std::function<void(bool)> onClick) {
+      StartupDialog::ShowConfirm(message, confirm, cancel, false, std::move(onClick));
+    };
+    sdk.InitTarvolink(false);
   }
 }
 
