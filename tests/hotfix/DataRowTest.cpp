@@ -5,7 +5,11 @@
 
 #include "framework/sound/SoundComponent.h"
 #include "hotfix/base/HFDataDictionary.h"
+#include "framework/entity/EntityComponent.h"
+#include "framework/pool/ObjectPoolManager.h"
 #include "hotfix/datarow/DataTableExtension.h"
+#include "hotfix/entity/EntityExtension.h"
+#include "hotfix/entity/HFEntityData.h"
 #include "hotfix/datarow/HFRows.h"
 #include "hotfix/event/HFNotification.h"
 #include "hotfix/event/PreloadEventArgs.h"
@@ -171,6 +175,24 @@ TEST_F(HotfixDataRowTest, SoundsFollowTheirTypeAndTheMusicMuteSetting) {
   EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Sound group 'NoGroup' is invalid."), 1);
   EXPECT_EQ(HFSoundExtension::PlayUISound(*sound, 99), std::nullopt);
   EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Can not load UI sound '99' from data table."), 1);
+}
+
+TEST_F(HotfixDataRowTest, AnEntityTypeWithoutARowShowsNothing) {
+  Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
+  auto* entities = Framework::FrameworkEntry::AddComponent<Framework::EntityComponent>();
+  entities->AddEntityGroup("Game", 60, 16, 60, 0);
+  auto* rows = HFGameEntry::DataTable().CreateDataTable<HFEntityInfo>();
+  ASSERT_TRUE(rows->ParseData(std::string_view("\t3\t\tChess/Chess\n")));
+  auto* data = QZ::Hotfix::CustomEntityData::Create();
+  data->TypeId = 99;
+  EXPECT_EQ(QZ::Hotfix::EntityExtension::Show(*entities, data), 0);
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Can not load entity id '99' from data table."), 1);
+  EXPECT_EQ(entities->GetAllLoadedEntities().size(), 0u);
+  EXPECT_EQ(QZ::Hotfix::EntityExtension::ShowHotfixEntity(*entities, static_cast<QZ::VQXEntityData*>(nullptr),
+                                                           "Game", 0),
+            0);
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Data is invalid."), 1);
+  Framework::ReferencePool::Release(data);
 }
 
 }  // namespace
