@@ -52,6 +52,8 @@ void SceneRenderer::RunPhase(LoopPhase phase) {
 }
 
 void SceneRenderer::Reset() {
+  // The device may go with the run: layouts are not left on its text renderer.
+  if (device_ != nullptr) TextLayoutService::Set(nullptr);
   device_ = nullptr;
   clearColor_ = Color::black();
 }

@@ -26,6 +26,8 @@ TextRenderer& TextLayoutService::renderer() {
 
 void TextLayoutService::Set(TextRenderer* renderer) {
   ServiceState& s = State();
+  // Layouts made by the renderer in place stay valid.
+  if (s.current == renderer) return;
   s.current = renderer;
   ++s.generation;
 }

@@ -16,8 +16,8 @@ BoardTopology::BoardTopology(MapSize size, std::vector<bool> starFlags)
     : size_(size),
       t_(BoardConstants::TurnToDestinationStepNum(size)),
       d_(BoardConstants::DestinationStepNum(size)),
-      stars_(std::move(starFlags)) {
-  stars_.resize(static_cast<size_t>(BoardConstants::SquareCount(size)), false);
+      stars_(starFlags.begin(), starFlags.end()) {
+  stars_.resize(static_cast<size_t>(BoardConstants::SquareCount(size)), 0);
   for (int team = 0; team < 4; ++team) {
     for (int k = 0; k < d_; ++k) homeColumns_[static_cast<size_t>(team)].push_back(t_ + 1 + team * d_ + k);
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/match/ChessTeam.h"
@@ -31,7 +32,7 @@ class BoardTopology {
   int D() const { return d_; }
   int SquareCount() const { return static_cast<int>(stars_.size()); }
   bool HasSquare(int index) const { return index >= 0 && index < SquareCount(); }
-  bool IsStarPoint(int index) const { return HasSquare(index) && stars_[static_cast<std::size_t>(index)]; }
+  bool IsStarPoint(int index) const { return HasSquare(index) && stars_[static_cast<std::size_t>(index)] != 0; }
   // The team's start square; -1 for a value that is no team.
   int StartIndex(ChessTeam team) const;
   static int StartIndex(MapSize size, ChessTeam team);
@@ -42,7 +43,7 @@ class BoardTopology {
   MapSize size_;
   int t_;
   int d_;
-  std::vector<bool> stars_;
+  std::vector<uint8_t> stars_;  // bytes, not bits: read on every move
   std::array<std::vector<int>, 4> homeColumns_;
 };
 

@@ -21,21 +21,25 @@ void MatchRules::Candidates(const std::vector<MatchChess>& pieces, ChessTeam tea
                             int finishStepNum, std::vector<int>& result) {
   result.clear();
   if (die == 0) return;
-  // Every index is written and kept only when it qualifies: no branch on
-  // the pieces, whose states a predictor cannot guess.
+  // The side's own pieces are picked by a branch (sides keep their places
+  // in the list, so it is guessed right); among them every index is written
+  // and kept only when it qualifies, with no branch on the piece's state,
+  // which a predictor cannot guess.
   result.resize(die == 6 ? 2 * pieces.size() : pieces.size());
   size_t kept = 0;
   if (die == 6) {
     for (size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].team != team) continue;
       result[kept] = static_cast<int>(i);
-      kept += static_cast<size_t>((pieces[i].team == team) & pieces[i].InBase());
+      kept += static_cast<size_t>(pieces[i].InBase());
     }
   }
+  const int furthestStart = collect ? 2147483647 : finishStepNum - die;
   for (size_t i = 0; i < pieces.size(); ++i) {
     const MatchChess& chess = pieces[i];
-    const bool fits = collect || (die >= 1 && chess.StepNum + die <= finishStepNum);
+    if (chess.team != team) continue;
     result[kept] = static_cast<int>(i);
-    kept += static_cast<size_t>((chess.team == team) & !chess.InBase() & fits);
+    kept += static_cast<size_t>(!chess.InBase() & (die >= 1 || collect) & (chess.StepNum <= furthestStart));
   }
   result.resize(kept);
 }
@@ -78,19 +82,22 @@ void MatchRules::Step(MatchChess& chess, int squareIndex, bool collect, int loop
 }
 
 void MatchRules::RefreshTeamSafety(const BoardTopology& board, std::vector<MatchChess>& pieces, ChessTeam team) {
-  // The side's pieces on the board, in a list kept from call to call: a side
-  // has a handful, so pairs are looked for among them only.
+  // The side's pieces on the board, in a list kept from call to call (each
+  // of the side's pieces written, kept only when on the board: no branch on
+  // its state): a side has a handful, so pairs are looked for among them only.
   thread_local std::vector<MatchChess*> onBoard;
-  onBoard.clear();
+  onBoard.resize(pieces.size());
+  size_t kept = 0;
   for (MatchChess& chess : pieces) {
     if (chess.team != team) continue;
     chess.IsSafe = false;
-    if (!chess.InBase()) onBoard.push_back(&chess);
+    onBoard[kept] = &chess;
+    kept += static_cast<size_t>(!chess.InBase());
   }
-  for (size_t i = 0; i < onBoard.size(); ++i) {
+  for (size_t i = 0; i < kept; ++i) {
     MatchChess& chess = *onBoard[i];
-    if (board.IsStarPoint(chess.CurMapPosIndex)) chess.IsSafe = true;
-    for (size_t j = i + 1; j < onBoard.size(); ++j) {
+    chess.IsSafe = chess.IsSafe | board.IsStarPoint(chess.CurMapPosIndex);
+    for (size_t j = i + 1; j < kept; ++j) {
       MatchChess& other = *onBoard[j];
       if (other.id != chess.id && other.CurMapPosIndex == chess.CurMapPosIndex) {
         chess.IsSafe = true;
@@ -128,10 +135,10 @@ void MatchRules::CaptureVictims(const BoardTopology& board, const std::vector<Ma
   const MatchChess& moved = pieces[static_cast<size_t>(mover)];
   const int square = moved.CurMapPosIndex;
   if (square < 0 || board.IsStarPoint(square)) return;
-  const auto enemyHere = [&](const MatchChess& chess) { return chess.team != moved.team && chess.CurMapPosIndex == square; };
+  const auto enemyHere = [&](const MatchChess& chess) { return chess.CurMapPosIndex == square && chess.team != moved.team; };
   for (size_t i = 0; i < pieces.size(); ++i) {
     const MatchChess& chess = pieces[i];
-    if (!enemyHere(chess)) continue;
+    if (chess.CurMapPosIndex != square || chess.team == moved.team) continue;
     // Captured only when it stands there alone of its side (rarely more than one piece to look at).
     const bool alone = std::none_of(pieces.begin(), pieces.end(), [&](const MatchChess& other) {
       return &other != &chess && other.team == chess.team && enemyHere(other);

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/FixedAdvanceTextRenderer.h"
+#include "engine/render/HeadlessRenderDevice.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayoutService.h"
 
 namespace {
 
@@ -79,6 +83,25 @@ TEST_F(UiText, ScreenLayoutKeepsTheLinesAtTheCanvasScale) {
   EXPECT_EQ(half.lines[1].startCharIdx, text->lines()[1].startCharIdx);
   EXPECT_FLOAT_EQ(half.preferredWidth, text->preferredWidth() * 0.5f);
   EXPECT_EQ(&text->ScreenLayout(1.0f), &text->layout());
+}
+
+// Layouts are kept while the renderer stays (a device set again every
+// frame), made again when it changes, and not left on a device the run drops.
+TEST_F(UiText, LayoutsLastWhileTheRendererStays) {
+  using Engine::TextLayoutService;
+  Engine::HeadlessRenderDevice device;
+  Engine::SceneRenderer& scene = Engine::SceneRenderer::Instance();
+  scene.SetDevice(&device);
+  const int generation = TextLayoutService::generation();
+  scene.SetDevice(&device);
+  EXPECT_EQ(TextLayoutService::generation(), generation);
+
+  Engine::FixedAdvanceTextRenderer other;
+  TextLayoutService::Set(&other);
+  EXPECT_NE(TextLayoutService::generation(), generation);
+  scene.SetDevice(&device);
+  scene.Reset();
+  EXPECT_NE(&TextLayoutService::renderer(), &device.textRenderer());
 }
 
 }  // namespace

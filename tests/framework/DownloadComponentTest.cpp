@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -50,13 +51,25 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 // A body of `size` bytes sent in chunks of `chunk`; with `breakAt` the
 // connection is dropped after that many bytes.
-httplib::Server::Handler Chunked(std::string body, size_t chunk, size_t breakAt = std::string::npos) {
-  return [body, chunk, breakAt](const httplib::Request&, httplib::Response& res) {
+// Serves `body` in chunks. With `frames`, each chunk after the first waits
+// (at most a second) until the game loop has stepped again, so the body
+// arrives over several frames however slow the machine is.
+httplib::Server::Handler Chunked(std::string body, size_t chunk, size_t breakAt = std::string::npos,
+                                 const std::atomic<int>* frames = nullptr) {
+  return [body, chunk, breakAt, frames](const httplib::Request&, httplib::Response& res) {
+    auto lastFrame = std::make_shared<int>(-1);
     res.set_chunked_content_provider("application/octet-stream", [=](size_t offset, httplib::DataSink& sink) {
       if (offset >= breakAt) return false;
       if (offset >= body.size()) {
         sink.done();
         return true;
+      }
+      if (frames != nullptr) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (frames->load() == *lastFrame && std::chrono::steady_clock::now() < deadline) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        *lastFrame = frames->load();
       }
       const size_t n = std::min(chunk, body.size() - offset);
       sink.write(body.data() + offset, n);
@@ -113,6 +126,7 @@ class DownloadComponentTest : public Testing::EngineTest {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     auto tick = [this] {
       Step();
+      ++frames;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     };
     while (Ended() < count && std::chrono::steady_clock::now() < deadline) tick();
@@ -131,13 +145,14 @@ class DownloadComponentTest : public Testing::EngineTest {
   EventComponent* hub = nullptr;
   DownloadComponent* downloads = nullptr;
   std::vector<Outcome> outcomes;
+  std::atomic<int> frames = 0;  // read by the server's thread: declared before it, so it outlives it
   Testing::LoopbackServer server;
   std::atomic<int> hits = 0;
 };
 
 TEST_F(DownloadComponentTest, CompleteDownloadReplacesTheFileAndReportsProgress) {
   const std::string body = Pattern(200'000);
-  server.http.Get("/Music.dat", Chunked(body, 16'384));
+  server.http.Get("/Music.dat", Chunked(body, 16'384, std::string::npos, &frames));
   server.Start();
   downloads->SetFlushSize(4096);
   const fs::path target = root / "res" / "Music.dat";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Screen.h"
@@ -44,7 +45,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& options,
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (device->renderer_ == nullptr) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
   } else {
-    device->offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFrameFormat);
+    device->offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(options.width, 1), std::max(options.height, 1),
+                                                               32, kFrameFormat);
     if (device->offscreenSurface_ != nullptr) device->renderer_ = SDL_CreateSoftwareRenderer(device->offscreenSurface_);
   }
   if (device->renderer_ == nullptr) {
@@ -88,16 +90,21 @@ void SdlRenderDevice::WindowSize(int& width, int& height) const {
 }
 
 void SdlRenderDevice::OnBeginFrame(Color clearColor) {
-  if (frame_ == nullptr || frameTextureWidth_ != frameWidth() || frameTextureHeight_ != frameHeight()) {
+  directFrame_ = window_ == nullptr && offscreenSurface_ != nullptr && frameWidth() <= offscreenSurface_->w &&
+                 frameHeight() <= offscreenSurface_->h;
+  if (directFrame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+  } else if (frame_ == nullptr || frameTextureWidth_ != frameWidth() || frameTextureHeight_ != frameHeight()) {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET, frameWidth(), frameHeight());
     frameTextureWidth_ = frameWidth();
     frameTextureHeight_ = frameHeight();
     if (frame_ == nullptr) Debug::LogError(std::string("Cannot create the frame texture: ") + SDL_GetError());
   }
-  SDL_SetRenderTarget(renderer_, frame_);
+  if (!directFrame_) SDL_SetRenderTarget(renderer_, frame_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipEmpty_ = false;
+  clip_.reset();
   const Color32 c = clearColor;
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
@@ -137,6 +144,7 @@ bool SdlRenderDevice::OnCreateTexture(TextureId id, int width, int height, std::
     if (texture) SDL_DestroyTexture(texture);
     return false;
   }
+  if (softwareRenderer_) KeepTexels(id, width, height, pixels, width * 4);
   return AddTexture(id, texture);
 }
 
@@ -151,12 +159,36 @@ bool SdlRenderDevice::OnLoadTexture(TextureId id, const std::string& path, int& 
   }
   width = surface->w;
   height = surface->h;
+  if (softwareRenderer_) KeepTexels(id, width, height, surface->pixels, surface->pitch);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   return AddTexture(id, texture);
 }
 
+void SdlRenderDevice::KeepTexels(TextureId id, int width, int height, const void* argb, int pitch) {
+  // Only the offscreen device draws frames into a surface of its own.
+  if (window_ != nullptr) return;
+  SoftwareTexels& texels = texels_[id];
+  blitter_.Forget(texels);
+  texels.width = width;
+  texels.height = height;
+  texels.argb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const auto* row = static_cast<const uint8_t*>(argb) + static_cast<ptrdiff_t>(y) * pitch;
+    std::memcpy(texels.argb.data() + static_cast<size_t>(y) * static_cast<size_t>(width), row, static_cast<size_t>(width) * 4);
+  }
+}
+
+const SoftwareTexels* SdlRenderDevice::Texels(TextureId id) const {
+  const auto it = texels_.find(id);
+  return it == texels_.end() ? nullptr : &it->second;
+}
+
 void SdlRenderDevice::OnDestroyTexture(TextureId id) {
+  if (const auto kept = texels_.find(id); kept != texels_.end()) {
+    blitter_.Forget(kept->second);
+    texels_.erase(kept);
+  }
   const auto it = textures_.find(id);
   if (it == textures_.end()) return;
   SDL_DestroyTexture(it->second);
@@ -184,7 +216,7 @@ void SdlRenderDevice::OnDrawGeometry(TextureId texture, std::span<const RenderVe
   software_.Plan(vertexScratch_, indexScratch_);
   for (const SoftwareGeometry::Step& step : software_.steps()) {
     if (step.isRect) {
-      DrawSoftwareRect(sdlTexture, step.rect);
+      DrawSoftwareRect(texture, sdlTexture, step.rect);
     } else {
       SDL_RenderGeometry(renderer_, sdlTexture, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
                          software_.indices().data() + step.first, static_cast<int>(step.count));
@@ -192,8 +224,17 @@ void SdlRenderDevice::OnDrawGeometry(TextureId texture, std::span<const RenderVe
   }
 }
 
-void SdlRenderDevice::DrawSoftwareRect(SDL_Texture* texture, const SoftwareRect& rect) {
+void SdlRenderDevice::DrawSoftwareRect(TextureId id, SDL_Texture* texture, const SoftwareRect& rect) {
   const SDL_Color c = rect.color;
+  const SoftwareTexels* texels = texture != nullptr ? Texels(id) : nullptr;
+  const bool ownBlit = directFrame_ && (texture == nullptr || texels != nullptr);
+  // What SDL has queued lands first, then this rectangle straight on the surface.
+  if (ownBlit) SDL_RenderFlush(renderer_);
+  const SDL_Rect* clip = clip_ ? &*clip_ : nullptr;
+  if (texture == nullptr && ownBlit) {
+    SoftwareBlitter::Fill(*offscreenSurface_, clip, rect.target, c);
+    return;
+  }
   if (texture == nullptr) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect.target);
@@ -219,6 +260,17 @@ void SdlRenderDevice::DrawSoftwareRect(SDL_Texture* texture, const SoftwareRect&
   // nearest texel (as SDL's triangle fill samples), which SDL blends in one
   // pass instead of through temporary surfaces.
   const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+  if (ownBlit) {
+    SoftwareBlitter::Copy copy;
+    copy.target = rect.target;
+    copy.source = source;
+    copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    copy.modulation = c;
+    copy.smooth = !tinted;
+    blitter_.Blit(*offscreenSurface_, clip, *texels, copy);
+    return;
+  }
   SDL_SetTextureScaleMode(texture, tinted ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (tinted) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -237,6 +289,7 @@ void SdlRenderDevice::OnDrawText(const TextLayout& layout, const Rect& box, Colo
 
 void SdlRenderDevice::OnClipChanged(const std::optional<Rect>& clip) {
   clipEmpty_ = false;
+  clip_.reset();
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -252,14 +305,17 @@ void SdlRenderDevice::OnClipChanged(const std::optional<Rect>& clip) {
     return;
   }
   const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
+  clip_ = rect;
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 PixelBuffer SdlRenderDevice::OnReadPixels() {
-  PixelBuffer pixels(frameTextureWidth_, frameTextureHeight_);
+  SDL_Texture* target = directFrame_ ? nullptr : frame_;
+  PixelBuffer pixels = directFrame_ ? PixelBuffer(frameWidth(), frameHeight()) : PixelBuffer(frameTextureWidth_, frameTextureHeight_);
   if (pixels.empty()) return pixels;
-  if (SDL_GetRenderTarget(renderer_) != frame_) SDL_SetRenderTarget(renderer_, frame_);
-  const int result = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.width * 4);
+  if (SDL_GetRenderTarget(renderer_) != target) SDL_SetRenderTarget(renderer_, target);
+  const SDL_Rect area{0, 0, pixels.width, pixels.height};
+  const int result = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.width * 4);
   if (window_ && !inFrame()) SDL_SetRenderTarget(renderer_, nullptr);
   if (result != 0) {
     Debug::LogError(std::string("RenderDevice::ReadPixels: ") + SDL_GetError());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
 #include "engine/render/sdl/SdlTextRenderer.h"
+#include "engine/render/sdl/SoftwareBlitter.h"
 #include "engine/render/sdl/SoftwareGeometry.h"
 
 struct SDL_Window;
@@ -20,7 +22,9 @@ namespace Engine {
 // The SDL2 render device. Every frame is drawn into a texture of the frame's
 // size (which also keeps it for ReadPixels); a windowed device then shows
 // that texture scaled to the window. The offscreen device draws with SDL's
-// software renderer and needs no display at all.
+// software renderer and needs no display at all: a frame that fits its
+// surface (of the options' size) is drawn straight into it, the copies and
+// fills by our own blitter.
 class SdlRenderDevice final : public RenderDevice {
  public:
   struct Options {
@@ -69,7 +73,10 @@ class SdlRenderDevice final : public RenderDevice {
   bool AddTexture(TextureId id, SDL_Texture* texture);
   // One rectangle of a geometry call on the software renderer, as a copy
   // of the texture (or a fill without one).
-  void DrawSoftwareRect(SDL_Texture* texture, const SoftwareRect& rect);
+  void DrawSoftwareRect(TextureId id, SDL_Texture* texture, const SoftwareRect& rect);
+  // The texture's pixels kept for the blitter; null when not kept.
+  const SoftwareTexels* Texels(TextureId id) const;
+  void KeepTexels(TextureId id, int width, int height, const void* argb, int pitch);
 
   Options options_;
   bool videoStarted_ = false;
@@ -80,6 +87,11 @@ class SdlRenderDevice final : public RenderDevice {
   int frameTextureWidth_ = 0;
   int frameTextureHeight_ = 0;
   bool clipEmpty_ = false;
+  // The frame is drawn into offscreenSurface_ itself; its copies and fills by the blitter.
+  bool directFrame_ = false;
+  std::optional<SDL_Rect> clip_;
+  std::unordered_map<TextureId, SoftwareTexels> texels_;
+  SoftwareBlitter blitter_;
   bool softwareRenderer_ = false;
   std::unordered_map<TextureId, SDL_Texture*> textures_;
   std::vector<SDL_Vertex> vertexScratch_;
