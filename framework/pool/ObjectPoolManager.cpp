@@ -29,6 +29,10 @@ bool ObjectPoolManager::Destroy(const std::type_info& type, const std::string& n
   return true;
 }
 
+void ObjectPoolManager::Release() {
+  for (Slot& slot : pools_) slot.pool->Release();
+}
+
 void ObjectPoolManager::ReleaseAllUnused() {
   for (Slot& slot : pools_) slot.pool->ReleaseAllUnused();
 }

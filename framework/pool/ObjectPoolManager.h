@@ -43,6 +43,8 @@ class ObjectPoolManager : public FrameworkComponent {
   }
 
   int Count() const { return static_cast<int>(pools_.size()); }
+  // Every pool lets go of what it can release.
+  void Release();
   void ReleaseAllUnused();
 
   void Update(float elapseSeconds, float realElapseSeconds) override;
