@@ -17,7 +17,8 @@ Fsm::Fsm(std::string name, void* owner, const std::type_info& ownerType, StateLi
   if (states.empty()) throw FrameworkException("FSM states is invalid.");
   for (auto& state : states) {
     if (!state) throw FrameworkException("FSM states is invalid.");
-    std::string typeName = HFTypeName(typeid(*state));
+    const FsmState& stateObject = *state;
+    std::string typeName = HFTypeName(typeid(stateObject));
     const bool taken = std::any_of(m_States.begin(), m_States.end(), [&](const auto& s) { return s.first == typeName; });
     if (taken) throw FrameworkException("FSM state '" + typeName + "' is already exist.");
     m_States.emplace_back(std::move(typeName), std::move(state));

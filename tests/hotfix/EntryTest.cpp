@@ -43,7 +43,10 @@ class HotfixEntryTest : public Testing::HotfixTest {
                       }));
   }
 
-  const std::type_info& Current() const { return typeid(*HFGameEntry::Procedure().CurrentProcedure()); }
+  const std::type_info& Current() const {
+    const auto& procedure = *HFGameEntry::Procedure().CurrentProcedure();
+    return typeid(procedure);
+  }
   // Ticks the engine and the layer together for at most `frames` frames.
   void RunLayer(int frames, const std::function<bool()>& until) {
     for (int i = 0; i < frames && !until(); ++i) {
