@@ -7,6 +7,7 @@
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
 #include "game/match/ui/RegisterMatchForms.h"
+#include "game/lobby/ui/RegisterHomeForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
 #include "game/startup/ui/LoadingLayer.h"
@@ -118,6 +119,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
+  RegisterHomeForms(registry);
 }
 
 }  // namespace QZ::Main

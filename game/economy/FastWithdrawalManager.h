@@ -40,6 +40,11 @@ class FastWithdrawalManager : public RunScopedInstance<FastWithdrawalManager> {
   void AddEcpm(double ecpm);
   // The privacy value of the current record.
   std::string PrivacyValue() const;
+  // Restores chips, eCPM and withdrawal count from a privacy value (all 0
+  // for a value without "|"; a part that is not a number reads as 0), then
+  // writes them back.
+  void SetStringWithValue(const std::string& value);
+  bool IsFull() const { return mUserData.Count > MaxCount - 1; }
 
  protected:
   FastWithdrawalManager() = default;
