@@ -38,6 +38,8 @@ class HomeForm : public MyVQXUGuiForm {
   void OnOnLineClick();
   void OnShareClick();
   void OnGetCashDailyClick();
+  // What the prop offer before a stage match runs: the current stage row's match.
+  void StartStageGame();
 
   // The withdraw target's amount text: "{0}K" in thousands above 10000.
   static std::string WithdrawAmountText(double amount);
@@ -78,7 +80,6 @@ class HomeForm : public MyVQXUGuiForm {
   void OnGetOnline();
   // Quick, Online and Collect: lock, then network, then the team choice.
   void OnOnlineModeClick(GameMode mode);
-  void StartStageGame();
 
   float mHandShowTime = 0.0f;
   Engine::Tween HandTweener;

@@ -1,0 +1,209 @@
+// The whole program on the shipped content, in a fresh data folder: boot,
+// login, then the tutorial match on a first run or the lobby, and from the
+// lobby every match mode started and left again.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "StartupTest.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "framework/setting/SettingComponent.h"
+#include "game/economy/AssetManager.h"
+#include "game/match/GameDataManager.h"
+#include "game/match/GameManager.h"
+#include "game/match/ui/TeamSelectForm.h"
+#include "game/lobby/ui/HomeForm.h"
+#include "game/platform/LocalSDKManger.h"
+#include "game/startup/GameEntry.h"
+#include "game/startup/procedure/ProcedureInGame.h"
+#include "game/startup/procedure/ProcedureMain.h"
+#include "game/startup/ui/GameForms.h"
+#include "game/startup/ui/UIExtension.h"
+#include "runtime/store/DefaultSettingHelper.h"
+
+namespace {
+
+using namespace QZ::Main;
+
+class GameEndToEnd : public Testing::StartupTest {
+ protected:
+  static UGuiForm* Form(UIFormId id) { return UIExtension::GetUIForm(GameEntry::UI(), id); }
+  bool WaitFor(UIFormId id) {
+    TickUntil([id] { return Form(id) != nullptr; });
+    return Form(id) != nullptr;
+  }
+  template <class T>
+  bool WaitForProcedure() {
+    TickUntil([] { return dynamic_cast<T*>(Current()) != nullptr; });
+    return dynamic_cast<T*>(Current()) != nullptr;
+  }
+  static Engine::Button* Button(UIFormId id, const std::string& path) {
+    UGuiForm* form = Form(id);
+    Engine::Transform* node = form ? form->transform()->Find(path) : nullptr;
+    return node ? node->gameObject()->GetComponent<Engine::Button>() : nullptr;
+  }
+  void Click(UIFormId id, const std::string& path) {
+    Engine::Button* button = Button(id, path);
+    ASSERT_NE(button, nullptr) << path << " of form " << static_cast<int>(id);
+    button->onClick.Invoke();
+    Step(2);
+  }
+  static int Played(GameMode mode) {
+    const GameData& data = GameDataManager::Instance().GetGameData();
+    const auto& record = mode == GameMode::Local     ? data.LocalModeData
+                         : mode == GameMode::Quick   ? data.QuickModeData
+                         : mode == GameMode::Online  ? data.OnLineModeData
+                         : mode == GameMode::Stage   ? data.StageModeData
+                                                     : data.CollectModeData;
+    return record ? record->mGameCount : -1;
+  }
+
+  // A returning player: the tutorial was played on an earlier run.
+  void LaunchIntoTheLobby() {
+    Launch(false);
+    ASSERT_TRUE(WaitForProcedure<ProcedureMain>());  // the tables are loaded, the login runs
+    GameDataManager::Instance().CompleteGameGuide();
+    ASSERT_TRUE(WaitFor(UIFormId::HomeForm));
+  }
+
+  // Red packets won earlier, on the local account, enough for the stakes.
+  void GiveRedPackets(double amount) {
+    LocalSDKManger& local = LocalSDKManger::Instance();
+    QZNormalAssetsInfoData info = local.GetNormalAssetsInfoData();
+    QZNormalAssetStockData* stock = LocalSDKManger::getNormalAssetStockData(info, "红包");
+    ASSERT_NE(stock, nullptr);
+    stock->getAssetAmount = amount;
+    local.SaveAssetsInfoData(info);
+    AssetManager::Instance().UpdateAssetsInfo(true, nullptr);
+    RunFor(0.5);
+    ASSERT_GE(AssetManager::Instance().LocalHongBaoAllNum, amount);
+  }
+
+  // The prop offer opened before every match. Its play button starts the
+  // match; until the offer's form is in the game, the test runs what that
+  // button runs.
+  void AcceptPropOffer(GameMode mode) {
+    Step(3);
+    if (mode == GameMode::Stage) {
+      auto* home = dynamic_cast<HomeForm*>(Form(UIFormId::HomeForm));
+      ASSERT_NE(home, nullptr);
+      home->StartStageGame();
+      return;
+    }
+    auto* setup = dynamic_cast<TeamSelectForm*>(Form(UIFormId::TeamSelectForm));
+    ASSERT_NE(setup, nullptr);
+    switch (mode) {
+      case GameMode::Local: setup->StartLocal(); break;
+      case GameMode::Quick: setup->StartQuickMatch(); break;
+      case GameMode::Online: setup->StartOnlineMatch(); break;
+      default: setup->StartCollectMatch(); break;
+    }
+  }
+
+  // From the lobby into a match of `mode` and back through the exit button,
+  // its question and the result screen's home button.
+  void PlayAndLeave(GameMode mode, const std::string& homeButton) {
+    SCOPED_TRACE(homeButton);
+    const int played = Played(mode);
+    Click(UIFormId::HomeForm, homeButton);
+    if (mode != GameMode::Stage) {
+      ASSERT_TRUE(WaitFor(UIFormId::TeamSelectForm));
+      Click(UIFormId::TeamSelectForm, mode == GameMode::Local ? "Content/BG/Btn_Start" : "Content/BG/Btn_Matching");
+    }
+    AcceptPropOffer(mode);
+    ASSERT_TRUE(WaitForProcedure<ProcedureInGame>());
+    EXPECT_EQ(GameManager::Instance().CurGameMode, mode);
+    EXPECT_EQ(Form(UIFormId::HomeForm), nullptr);
+    ASSERT_TRUE(WaitFor(UIFormId::GameForm));
+
+    Click(UIFormId::PlayerInfoForm, "Content/Top2/Btn_ExitGame");
+    ASSERT_TRUE(WaitFor(UIFormId::QZConfirmForm));
+    Click(UIFormId::QZConfirmForm, "Main/ButtonArea/Confirm");
+    ASSERT_TRUE(WaitFor(UIFormId::ResultForm));
+    Click(UIFormId::ResultForm, "Content/Btn_Home");
+    ASSERT_TRUE(WaitForProcedure<ProcedureMain>());
+    ASSERT_TRUE(WaitFor(UIFormId::HomeForm));
+    EXPECT_EQ(Played(mode), played + 1);
+  }
+};
+
+TEST_F(GameEndToEnd, TheFirstRunGoesFromBootThroughTheLoginIntoTheTutorialMatch) {
+  Launch(false);
+  ASSERT_TRUE(WaitForProcedure<ProcedureInGame>());
+  const GameManager& game = GameManager::Instance();
+  EXPECT_EQ(game.CurGameMode, GameMode::Local);
+  EXPECT_EQ(game.CurPlayerNum, 2);
+  EXPECT_EQ(game.CurMapSize, MapSize::Min);
+  EXPECT_TRUE(WaitFor(UIFormId::GameForm));
+  EXPECT_NE(Form(UIFormId::PlayerInfoForm), nullptr);
+  EXPECT_EQ(Form(UIFormId::HomeForm), nullptr);
+}
+
+TEST_F(GameEndToEnd, EveryModeStartsFromTheLobbyAndLeadsBackToIt) {
+  LaunchIntoTheLobby();
+  GiveRedPackets(100000);
+  // In the order they unlock: a Quick match opens Collect, a Collect match
+  // opens Online and Stage.
+  PlayAndLeave(GameMode::Local, "Content/Center/Btn_Local");
+  PlayAndLeave(GameMode::Quick, "Content/Center/Btn_Quick");
+  PlayAndLeave(GameMode::Collect, "Content/Center/Btn_Collect");
+  PlayAndLeave(GameMode::Online, "Content/Center/Btn_Matching");
+  PlayAndLeave(GameMode::Stage, "Content/Center/Btn_Stage");
+  // The lucky-wheel spin, the sign-in and the cash-out attempt join here
+  // once their screens are in the game.
+
+  // The settings file holds everything the run kept, and reads back.
+  Framework::SettingComponent* live = GameEntry::Setting();
+  ASSERT_TRUE(live->Save());
+  QZ::DefaultSettingHelper file;
+  ASSERT_TRUE(file.Load());
+  const auto names = live->GetAllSettingNames();
+  ASSERT_TRUE(names.has_value());
+  EXPECT_EQ(file.Count(), static_cast<int>(names->size()));
+  for (const std::string& name : *names) EXPECT_EQ(file.GetString(name), live->GetString(name, "")) << name;
+  for (const char* key : {"Setting.Language", "UserData", "GameData", "TurnTableData", "GameCountryName"})
+    EXPECT_TRUE(file.HasSetting(key)) << key;
+}
+
+// Each entry of the home screen opens its screen by form id.
+TEST_F(GameEndToEnd, EveryHomeButtonOpensItsScreen) {
+  LaunchIntoTheLobby();
+  std::vector<UIFormId> opened;
+  GameForms::Instance().opener = [&](UIFormId id, std::any, UiFormOpenType) { opened.push_back(id); };
+  const struct {
+    const char* path;
+    UIFormId form;
+  } buttons[] = {
+      {"Content/Top/Btn_SavePot", UIFormId::SavePotForm},
+      {"Content/Top/Btn_Setting", UIFormId::SettingForm},
+      {"Content/MiddleLeft/Btn_Withdraw", UIFormId::GetCashForm},
+      {"Content/MiddleLeft/Btn_Luck7", UIFormId::LuckyForm},
+      {"Content/MiddleLeft/Btn_KuaiTixian", UIFormId::FastWithdrawalForm},
+      {"Content/MiddleRight/Btn_Sign", UIFormId::SignForm},
+      {"Content/MiddleRight/Btn_Task", UIFormId::TaskForm},
+      {"Content/MiddleRight/Btn_Achieve", UIFormId::AchieveForm},
+      {"Content/MiddleRight/SlotButton", UIFormId::SlotMachinesForm},
+      {"Content/Buttom/Btn_TurnTable", UIFormId::TurntableForm},
+      {"Content/Buttom/Btn_Treasure_box", UIFormId::TreasureBoxForm},
+      {"Content/Buttom/Btn_OnLineRdp", UIFormId::MsgDialogForm},  // not yet five minutes online
+      {"Content/Center/Btn_Local", UIFormId::TeamSelectForm},
+      {"Content/Center/Btn_Quick", UIFormId::TeamSelectForm},
+      {"Content/Center/Btn_Lucky", UIFormId::LuckyForm},
+      {"Content/Center/Btn_Matching", UIFormId::MsgDialogForm},  // locked on a new profile
+      {"Content/Center/Btn_Stage", UIFormId::MsgDialogForm},
+      {"Content/Center/Btn_Collect", UIFormId::MsgDialogForm},
+  };
+  for (const auto& b : buttons) {
+    opened.clear();
+    Click(UIFormId::HomeForm, b.path);
+    EXPECT_EQ(opened, std::vector<UIFormId>{b.form}) << b.path;
+  }
+  GameForms::Instance().opener = nullptr;
+}
+
+}  // namespace
