@@ -9,6 +9,7 @@
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/time/Loop.h"
 #include "engine/ui/TextLayoutService.h"
+#include "engine/assets/AssetDatabase.h"
 #include "game/startup/LaunchScene.h"
 
 namespace App {
@@ -25,7 +26,12 @@ bool ShouldStop(const Options& options, int framesRun) {
 bool RunFrameLoop(const Options& options, Devices& devices, std::string& error) {
   StopSignal::Install();
   Engine::Loop::Start();
-  if (!QZ::Main::LaunchScene::Load(error)) return false;
+  // Pictures are decoded by the device that draws them, from the first load on.
+  Engine::AssetDatabase::SetRenderDevice(devices.render());
+  if (!QZ::Main::LaunchScene::Load(error)) {
+    Engine::AssetDatabase::SetRenderDevice(nullptr);
+    return false;
+  }
   Engine::SceneRenderer& renderer = Engine::SceneRenderer::Instance();
   renderer.SetDevice(devices.render());
   // Texts are laid out with the fonts the device draws them with.
@@ -41,6 +47,9 @@ bool RunFrameLoop(const Options& options, Devices& devices, std::string& error) 
   }
   Engine::TextLayoutService::Set(nullptr);
   renderer.SetDevice(nullptr);
+  // The textures go before the device that holds them.
+  Engine::AssetDatabase::UnloadAll();
+  Engine::AssetDatabase::SetRenderDevice(nullptr);
   return true;
 }
 

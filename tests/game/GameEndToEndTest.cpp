@@ -180,7 +180,6 @@ TEST_F(GameEndToEnd, EveryHomeButtonOpensItsScreen) {
     UIFormId form;
   } buttons[] = {
       {"Content/Top/Btn_SavePot", UIFormId::SavePotForm},
-      {"Content/Top/Btn_Setting", UIFormId::SettingForm},
       {"Content/MiddleLeft/Btn_Withdraw", UIFormId::GetCashForm},
       {"Content/MiddleLeft/Btn_Luck7", UIFormId::LuckyForm},
       {"Content/MiddleLeft/Btn_KuaiTixian", UIFormId::FastWithdrawalForm},

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/utility/TimeSpan.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/FastWithdrawalManager.h"
@@ -24,7 +25,9 @@
 #include "game/startup/GlobalLogicManager.h"
 #include "game/startup/RegionInfoManager.h"
 #include "game/startup/UIChange.h"
+#include "game/startup/localization/ArabicFixer.h"
 #include "game/startup/ui/UIChangeEventArgs.h"
+#include "runtime/config/GameEntryBase.h"
 #include "runtime/config/QZConfigComponent.h"
 #include "runtime/ui/UIUtils.h"
 #include "runtime/util/QZString.h"
@@ -47,10 +50,13 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 
 void SetKey(const Engine::Ref<Engine::Text>& label, const std::string& key) { SetText(label, GetString(key)); }
 
-// "\n" written out in a dictionary text becomes a line break.
-std::string WithLineBreaks(std::string text) {
+// The text of a key whose "\n" (written out) become line breaks; the breaks
+// are made before right-to-left shaping, which would turn the pair around.
+std::string MultiLine(const std::string& key) {
+  const Framework::LocalizationComponent* localization = GameEntryBase::Localization();
+  std::string text = localization == nullptr ? "<NoKey>" + key : localization->GetString(key);
   for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
-  return text;
+  return LocalizationManager::Instance().IsRightToLeft() ? ArabicFixer::Fix(text) : text;
 }
 
 const GameModeData& ModeData(const std::optional<GameModeData>& data) {
@@ -76,7 +82,6 @@ void HomeForm::OnInit(const std::any& userData) {
   IsSubscriceUIChange = true;
   const Engine::Transform* root = transform();
   Btn_SavePot = Get<Engine::Button>(root, "Content/Top/Btn_SavePot");
-  Btn_Setting = Get<Engine::Button>(root, "Content/Top/Btn_Setting");
   Btn_Withdraw = Get<Engine::Button>(root, "Content/MiddleLeft/Btn_Withdraw");
   Btn_GetCashDaily = Get<Engine::Button>(root, "Content/MiddleLeft/Btn_GetCashDaily");
   Btn_Luck7 = Get<Engine::Button>(root, "Content/MiddleLeft/Btn_Luck7");
@@ -290,9 +295,9 @@ void HomeForm::StopTreasureBoxShake() {
 
 void HomeForm::RefreshTextUI() {
   LocalizationManager& text = LocalizationManager::Instance();
-  SetText(Text_Local, WithLineBreaks(GetString("HomeForm.Text_Local")));
-  SetText(Text_Quick, WithLineBreaks(GetString("HomeForm.Text_Quick")));
-  SetText(Text_Matching, WithLineBreaks(GetString("HomeForm.Text_Matching")));
+  SetText(Text_Local, MultiLine("HomeForm.Text_Local"));
+  SetText(Text_Quick, MultiLine("HomeForm.Text_Quick"));
+  SetText(Text_Matching, MultiLine("HomeForm.Text_Matching"));
   const GameData& data = GameDataManager::Instance().GetGameData();
   const int stage = ModeData(data.StageModeData).mGameInfoIndex + 1;
   SetText(Text_Stage, QZString::Format(text.IsRightToLeft() ? "{1} {0}" : "{0} {1}", GetString("HomeForm.Text_Stage"),

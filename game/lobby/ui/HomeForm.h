@@ -32,6 +32,7 @@ class HomeForm : public MyVQXUGuiForm {
 
   void RefreshUI();
   void RefreshOnLine();
+  // Settings: the player information bar above the lobby has the button.
   void OnSetClick();
   void OnSavePotClick();
   void OnTurntableClick();
@@ -89,7 +90,7 @@ class HomeForm : public MyVQXUGuiForm {
 
   Engine::Ref<Engine::Button> Btn_SavePot, Btn_Withdraw, Btn_GetCashDaily, Btn_Luck7, Btn_Jifen, Btn_KuaiTixian,
       Btn_Sign, Btn_Task, Btn_Achieve, SlotButton, Btn_Share, Btn_TurnTable, Btn_OnLineRdp, Btn_TreasureBox, Btn_Local,
-      Btn_Quick, Btn_Stage, Btn_Matching, Btn_Lucky, Btn_Collect, Btn_Setting;
+      Btn_Quick, Btn_Stage, Btn_Matching, Btn_Lucky, Btn_Collect;
   Engine::Ref<Engine::Text> Text_Cash, Text_Progress, JifenText, KuaiTixianText;
   Engine::Ref<Engine::Image> WithdrawProgressFG;
   Engine::Ref<Engine::GameObject> Hand;
