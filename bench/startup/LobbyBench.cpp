@@ -81,8 +81,8 @@ bool ToLobby(Engine::RenderDevice& device, benchmark::State* memory) {
   }
   if (ok && memory) {
     memory->counters["lobby_rss_MiB"] = ResidentMegabytes();
-    QZ::Main::GameManager::Instance().SetGameData(
-        QZ::Main::CreateGameData(QZ::Main::GameMode::Local, QZ::Main::ChessTeam::Blue, QZ::Main::MapSize::Normal, 4, 4, 0));
+    QZ::Main::GameManager::Instance().SetGameData(QZ::Main::CreateGameData(
+        QZ::Main::GameMode::Local, QZ::Main::ChessTeam::Blue, QZ::Main::MapSize::Normal, 4, 4, 0));
     QZ::Main::GameStateChangeEventArgs::FireOnHub(nullptr, QZ::Main::GameState::StartGame);
     ok = TickUntil([] { return Open(UIFormId::GameForm); });
     for (int frame = 0; ok && frame < 60; ++frame) Engine::Loop::Tick(kFrame);

@@ -1,6 +1,7 @@
 #include "game/platform/LoginLogicData.h"
 
 #include <array>
+#include <memory>
 
 #include "engine/core/SafeInvoke.h"
 #include "engine/platform/Application.h"
@@ -25,10 +26,19 @@ namespace QZ::Main {
 
 namespace {
 
-constexpr std::array<const char*, 13> kStepNames{
-    "None",           "InitLocalData",         "CheckLogin",         "LoginSwitch",     "GetReportAppEventData",
-    "GetStrategyConfig", "GetUserQueryAssetInfo", "GetMissionProgress", "GetPiggyBankData", "VelhanH5Init",
-    "TevrinLogin",    "UploadPlayerData",      "LoginEnd"};
+constexpr std::array<const char*, 13> kStepNames{"None",
+                                                 "InitLocalData",
+                                                 "CheckLogin",
+                                                 "LoginSwitch",
+                                                 "GetReportAppEventData",
+                                                 "GetStrategyConfig",
+                                                 "GetUserQueryAssetInfo",
+                                                 "GetMissionProgress",
+                                                 "GetPiggyBankData",
+                                                 "VelhanH5Init",
+                                                 "TevrinLogin",
+                                                 "UploadPlayerData",
+                                                 "LoginEnd"};
 
 constexpr int kStepCount = 12;
 
@@ -103,21 +113,60 @@ void LoginLogicData::CheckLoginStep(LoginLogicStep step) {
   QZDebug::Log(std::string("登陆类型： ") + LoginLogicStepName(step), "FFCC00");
   Engine::SafeInvoke([&] {
     switch (step) {
-      case LoginLogicStep::InitLocalData: InitLocalData(); break;
-      case LoginLogicStep::CheckLogin: CheckLogin(); break;
-      case LoginLogicStep::LoginSwitch: LoginSwitch(); break;
-      case LoginLogicStep::GetReportAppEventData: GetReportAppEventData(); break;
-      case LoginLogicStep::GetStrategyConfig: GetStrategyConfig(); break;
-      case LoginLogicStep::GetUserQueryAssetInfo: GetUserQueryAssetInfo(); break;
-      case LoginLogicStep::GetMissionProgress: GetMissionProgress(); break;
-      case LoginLogicStep::GetPiggyBankData: GetPiggyBankData(); break;
-      case LoginLogicStep::VelhanH5Init: VelhanH5Init(); break;
-      case LoginLogicStep::TevrinLogin: TevrinLogin(); break;
-      case LoginLogicStep::UploadPlayerData: UploadPlayerData(); break;
-      case LoginLogicStep::LoginEnd: LoginEnd(); break;
-      default: StepComplete(); break;
+      case LoginLogicStep::InitLocalData:
+        InitLocalData();
+        break;
+      case LoginLogicStep::CheckLogin:
+        CheckLogin();
+        break;
+      case LoginLogicStep::LoginSwitch:
+        LoginSwitch();
+        break;
+      case LoginLogicStep::GetReportAppEventData:
+        GetReportAppEventData();
+        break;
+      case LoginLogicStep::GetStrategyConfig:
+        GetStrategyConfig();
+        break;
+      case LoginLogicStep::GetUserQueryAssetInfo:
+        GetUserQueryAssetInfo();
+        break;
+      case LoginLogicStep::GetMissionProgress:
+        GetMissionProgress();
+        break;
+      case LoginLogicStep::GetPiggyBankData:
+        GetPiggyBankData();
+        break;
+      case LoginLogicStep::VelhanH5Init:
+        VelhanH5Init();
+        break;
+      case LoginLogicStep::TevrinLogin:
+        TevrinLogin();
+        break;
+      case LoginLogicStep::UploadPlayerData:
+        UploadPlayerData();
+        break;
+      case LoginLogicStep::LoginEnd:
+        LoginEnd();
+        break;
+      default:
+        StepComplete();
+        break;
     }
   });
+}
+
+// A reply reaches the sequence only while it exists; a failed one (except
+// where the step handles failures itself, as CheckLogin does) ends in Fail.
+template <class Record>
+std::function<void(bool, const Record&)> LoginLogicData::Answer(std::function<void(bool, const Record&)> onReply,
+                                                                bool handlesFailure) {
+  return [alive = std::weak_ptr<void>(alive_), this, onReply = std::move(onReply), handlesFailure](
+             bool ret, const Record& record) {
+    if (alive.expired()) return;
+    if (!ret && !handlesFailure) return Fail(record);
+    onReply(ret, record);
+  };
 }
 
 void LoginLogicData::Fail(const QZResultsData& record) {
@@ -148,7 +197,7 @@ void LoginLogicData::CheckLogin() {
     StepComplete();
     return;
   }
-  QZSDKLogicManager::Instance().GetUserInfo(false, [this](bool ret, const QZUserBeanData& record) {
+  auto onUser = [this](bool ret, const QZUserBeanData& record) {
     if (ret) {
       StepComplete();
     } else if (record.code == -1) {
@@ -157,7 +206,8 @@ void LoginLogicData::CheckLogin() {
       mLoginSdkStatus = LoginLogicSdkStatus::Visitor;
       StepComplete();
     }
-  });
+  };
+  QZSDKLogicManager::Instance().GetUserInfo(false, Answer<QZUserBeanData>(onUser, true));
 }
 
 void LoginLogicData::LoginSwitch() {
@@ -170,13 +220,8 @@ void LoginLogicData::LoginSwitch() {
 }
 
 void LoginLogicData::RegisterWithVisitor() {
-  QZSDKLogicManager::Instance().RegisterVisitor(false, [this](bool ret, const QZUserBeanData& record) {
-    if (ret) {
-      StepComplete();
-    } else {
-      Fail(record);
-    }
-  });
+  QZSDKLogicManager::Instance().RegisterVisitor(
+      false, Answer<QZUserBeanData>([this](bool, const QZUserBeanData&) { StepComplete(); }));
 }
 
 void LoginLogicData::GetReportAppEventData() {
@@ -184,100 +229,62 @@ void LoginLogicData::GetReportAppEventData() {
   const int strategyId = country == Country::India ? 2 : country == Country::USA ? 3 : 1;
   QZSDKLogicManager::Instance().ChangerStrategyId(strategyId, true);
   QZSDKLogicManager::Instance().QueryPrivacyData(
-      mQuerySDKPrivacyList, false, [this](bool ret, const QZPrivacyInfosData& record) {
-        if (!ret) return Fail(record);
-        if (record.getPrivacyInfos) {
-          for (const QZPrivacyInfoData& info : *record.getPrivacyInfos) {
-            if (TextOf(info.getPrivacyKey) == FastWithdrawalManager::PrivacyKey)
-              FastWithdrawalManager::Instance().SetStringWithValue(TextOf(info.getPrivacyValue));
-          }
+      mQuerySDKPrivacyList, false, Answer<QZPrivacyInfosData>([this](bool, const QZPrivacyInfosData& record) {
+        for (const QZPrivacyInfoData& info : record.getPrivacyInfos.value_or(std::vector<QZPrivacyInfoData>{})) {
+          if (TextOf(info.getPrivacyKey) == FastWithdrawalManager::PrivacyKey)
+            FastWithdrawalManager::Instance().SetStringWithValue(TextOf(info.getPrivacyValue));
         }
         LocalGetReportAppEventData();
-      });
+      }));
 }
 
 void LoginLogicData::LocalGetReportAppEventData() {
   QZSDKLogicManager::Instance().QueryPrivacyData(
-      mQueryLocalPrivacyList, true, [this](bool ret, const QZPrivacyInfosData& record) {
-        if (!ret) return Fail(record);
-        if (record.getPrivacyInfos) {
-          for (const QZPrivacyInfoData& info : *record.getPrivacyInfos) {
-            if (TextOf(info.getPrivacyKey) != "GameSign") continue;
-            SignManager& sign = SignManager::Instance();
-            sign.SignDate = info.getUpdateTime;
-            sign.SignDay = ParseSignDay(TextOf(info.getPrivacyValue));
-          }
+      mQueryLocalPrivacyList, true, Answer<QZPrivacyInfosData>([this](bool, const QZPrivacyInfosData& record) {
+        for (const QZPrivacyInfoData& info : record.getPrivacyInfos.value_or(std::vector<QZPrivacyInfoData>{})) {
+          if (TextOf(info.getPrivacyKey) != "GameSign") continue;
+          SignManager& sign = SignManager::Instance();
+          sign.SignDate = info.getUpdateTime;
+          sign.SignDay = ParseSignDay(TextOf(info.getPrivacyValue));
         }
         StepComplete();
-      });
+      }));
 }
 
 // Steps 5 to 7: in Indonesia the platform account first, then the local
 // one; a failure of either half shows the dialog, and Retry runs the step
 // from its platform half again.
+template <class Record, class Query>
+void LoginLogicData::AskAccount(Query query, bool gotoLocal) {
+  auto onAnswer = [this, query, gotoLocal](bool, const Record&) {
+    if (gotoLocal) {
+      StepComplete();
+    } else {
+      AskAccount<Record>(query, true);
+    }
+  };
+  (AssetManager::Instance().*query)(gotoLocal, Answer<Record>(onAnswer));
+}
+
+bool LoginLogicData::PlatformHalfFirst() { return RegionInfoManager::Instance().IsIDNotNativeFlow(); }
+
 void LoginLogicData::GetStrategyConfig() {
-  if (!RegionInfoManager::Instance().IsIDNotNativeFlow()) return LocalGetStrategyConfig();
-  AssetManager::Instance().GetStrategyConfig(false, [this](bool ret, const QZStrategyConfigData& r) {
-    if (ret) {
-      LocalGetStrategyConfig();
-    } else {
-      Fail(r);
-    }
-  });
+  AskAccount<QZStrategyConfigData>(&AssetManager::GetStrategyConfig, !PlatformHalfFirst());
 }
-
 void LoginLogicData::LocalGetStrategyConfig() {
-  AssetManager::Instance().GetStrategyConfig(true, [this](bool ret, const QZStrategyConfigData& r) {
-    if (ret) {
-      StepComplete();
-    } else {
-      Fail(r);
-    }
-  });
+  AskAccount<QZStrategyConfigData>(&AssetManager::GetStrategyConfig, true);
 }
-
 void LoginLogicData::GetUserQueryAssetInfo() {
-  if (!RegionInfoManager::Instance().IsIDNotNativeFlow()) return LocalGetUserQueryAssetInfo();
-  AssetManager::Instance().UpdateAssetsInfo(false, [this](bool ret, const QZNormalAssetsInfoData& r) {
-    if (ret) {
-      LocalGetUserQueryAssetInfo();
-    } else {
-      Fail(r);
-    }
-  });
+  AskAccount<QZNormalAssetsInfoData>(&AssetManager::UpdateAssetsInfo, !PlatformHalfFirst());
 }
-
 void LoginLogicData::LocalGetUserQueryAssetInfo() {
-  AssetManager::Instance().UpdateAssetsInfo(true, [this](bool ret, const QZNormalAssetsInfoData& r) {
-    if (ret) {
-      StepComplete();
-    } else {
-      Fail(r);
-    }
-  });
+  AskAccount<QZNormalAssetsInfoData>(&AssetManager::UpdateAssetsInfo, true);
 }
-
 void LoginLogicData::GetMissionProgress() {
-  if (!RegionInfoManager::Instance().IsIDNotNativeFlow()) return LocalGetMissionProgress();
-  AssetManager::Instance().QueryAssetMissionProgress(
-      false, [this](bool ret, const QZNormalMissionsProgressData& r) {
-        if (ret) {
-          LocalGetMissionProgress();
-        } else {
-          Fail(r);
-        }
-      });
+  AskAccount<QZNormalMissionsProgressData>(&AssetManager::QueryAssetMissionProgress, !PlatformHalfFirst());
 }
-
 void LoginLogicData::LocalGetMissionProgress() {
-  AssetManager::Instance().QueryAssetMissionProgress(
-      true, [this](bool ret, const QZNormalMissionsProgressData& r) {
-        if (ret) {
-          StepComplete();
-        } else {
-          Fail(r);
-        }
-      });
+  AskAccount<QZNormalMissionsProgressData>(&AssetManager::QueryAssetMissionProgress, true);
 }
 
 void LoginLogicData::GetPiggyBankData() { StepComplete(); }
@@ -290,7 +297,8 @@ void LoginLogicData::VelhanH5Init() {
 void LoginLogicData::TevrinLogin() {
   if (RegionInfoManager::Instance().IsIDNotNativeFlow()) {
     if (!AssetManager::Instance().IsAssetMissionimit("FirstGame", false)) QZSDKLogicManager::Instance().FirstGameGet();
-    if (!AssetManager::Instance().IsAssetMissionimit("CoinReward", false)) QZSDKLogicManager::Instance().CoinRewardGet();
+    if (!AssetManager::Instance().IsAssetMissionimit("CoinReward", false))
+      QZSDKLogicManager::Instance().CoinRewardGet();
   }
   StepComplete();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,18 @@ class LoginLogicData {
   static int ParseSignDay(const std::string& value);
 
  private:
+  // The handler of a platform reply, dropped once the sequence is gone; a
+  // failure goes to Fail unless the handler takes failures itself.
+  template <class Record>
+  std::function<void(bool, const Record&)> Answer(std::function<void(bool, const Record&)> onReply,
+                                                  bool handlesFailure = false);
   // The reply failed: retry dialog and the record's error in the log.
   void Fail(const QZResultsData& record);
+  // One account's half of steps 5 to 7 (an AssetManager cache query); the
+  // platform half goes on with the local one.
+  template <class Record, class Query>
+  void AskAccount(Query query, bool gotoLocal);
+  static bool PlatformHalfFirst();
 
   void InitLocalData();
   void CheckLogin();
@@ -93,6 +104,8 @@ class LoginLogicData {
   void TevrinLogin();
   void UploadPlayerData();
   void LoginEnd();
+
+  std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace QZ::Main

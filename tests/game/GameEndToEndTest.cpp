@@ -55,11 +55,11 @@ class GameEndToEnd : public Testing::StartupTest {
   }
   static int Played(GameMode mode) {
     const GameData& data = GameDataManager::Instance().GetGameData();
-    const auto& record = mode == GameMode::Local     ? data.LocalModeData
-                         : mode == GameMode::Quick   ? data.QuickModeData
-                         : mode == GameMode::Online  ? data.OnLineModeData
-                         : mode == GameMode::Stage   ? data.StageModeData
-                                                     : data.CollectModeData;
+    const auto& record = mode == GameMode::Local    ? data.LocalModeData
+                         : mode == GameMode::Quick  ? data.QuickModeData
+                         : mode == GameMode::Online ? data.OnLineModeData
+                         : mode == GameMode::Stage  ? data.StageModeData
+                                                    : data.CollectModeData;
     return record ? record->mGameCount : -1;
   }
 
@@ -98,10 +98,18 @@ class GameEndToEnd : public Testing::StartupTest {
     auto* setup = dynamic_cast<TeamSelectForm*>(Form(UIFormId::TeamSelectForm));
     ASSERT_NE(setup, nullptr);
     switch (mode) {
-      case GameMode::Local: setup->StartLocal(); break;
-      case GameMode::Quick: setup->StartQuickMatch(); break;
-      case GameMode::Online: setup->StartOnlineMatch(); break;
-      default: setup->StartCollectMatch(); break;
+      case GameMode::Local:
+        setup->StartLocal();
+        break;
+      case GameMode::Quick:
+        setup->StartQuickMatch();
+        break;
+      case GameMode::Online:
+        setup->StartOnlineMatch();
+        break;
+      default:
+        setup->StartCollectMatch();
+        break;
     }
   }
 

@@ -22,10 +22,15 @@ TEST(HomeFormWithdrawTarget, TheBarStaysWithinEmptyAndFull) {
   const struct {
     double balance, cost;
     float fill;
-  } cases[] = {{0, 100, 0.0f},   {25, 100, 0.25f}, {150, 100, 1.0f},
-               {50, 0, 0.0f},    {50, -1, 0.0f},   {-5, 100, 0.0f},
+  } cases[] = {{0, 100, 0.0f},
+               {25, 100, 0.25f},
+               {150, 100, 1.0f},
+               {50, 0, 0.0f},
+               {50, -1, 0.0f},
+               {-5, 100, 0.0f},
                {std::numeric_limits<double>::quiet_NaN(), 100, 0.0f}};
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(HomeForm::WithdrawFill(c.balance, c.cost), c.fill) << c.balance << "/" << c.cost;
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(HomeForm::WithdrawFill(c.balance, c.cost), c.fill) << c.balance << "/" << c.cost;
 }
 
 }  // namespace

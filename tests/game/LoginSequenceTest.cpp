@@ -143,14 +143,15 @@ TEST_P(CheckLoginBranches, StatusCallAndDialog) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoginSequence, CheckLoginBranches,
-    testing::Values(CheckLoginCase{"StoredCountryWithoutLogin", true, "", std::nullopt, LoginLogicSdkStatus::Visitor, 0, false},
-                    CheckLoginCase{"StoredCountryAndLogin", true, "42", std::nullopt, LoginLogicSdkStatus::ValidUser, 0, false},
-                    CheckLoginCase{"UserFound", false, "", QZ::Record::Json{{"ret", true}, {"getId", "7"}},
-                                   LoginLogicSdkStatus::None, 1, false},
-                    CheckLoginCase{"NetworkFailure", false, "", QZ::Record::Json{{"ret", false}, {"code", -1}},
-                                   LoginLogicSdkStatus::None, 1, true},
-                    CheckLoginCase{"OtherFailure", false, "", QZ::Record::Json{{"ret", false}, {"code", 3}},
-                                   LoginLogicSdkStatus::Visitor, 1, false}),
+    testing::Values(
+        CheckLoginCase{"StoredCountryWithoutLogin", true, "", std::nullopt, LoginLogicSdkStatus::Visitor, 0, false},
+        CheckLoginCase{"StoredCountryAndLogin", true, "42", std::nullopt, LoginLogicSdkStatus::ValidUser, 0, false},
+        CheckLoginCase{"UserFound", false, "", QZ::Record::Json{{"ret", true}, {"getId", "7"}},
+                       LoginLogicSdkStatus::None, 1, false},
+        CheckLoginCase{"NetworkFailure", false, "", QZ::Record::Json{{"ret", false}, {"code", -1}},
+                       LoginLogicSdkStatus::None, 1, true},
+        CheckLoginCase{"OtherFailure", false, "", QZ::Record::Json{{"ret", false}, {"code", 3}},
+                       LoginLogicSdkStatus::Visitor, 1, false}),
     [](const testing::TestParamInfo<CheckLoginCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoginSequence, AStoredLoginKeepsTheUserIdOfAnalyticsOnALaterLaunch) {
@@ -249,8 +250,7 @@ TEST_F(LoginSequence, StoredSignInAndFastWithdrawalValuesAreRestored) {
   QZSDKLogicManager::Instance().SavePrivacyData("GameSign", "3|", true, nullptr);
   RunFor(0.5);
   replies["queryPrivacyData"] = {
-      {"ret", true},
-      {"getPrivacyInfos", {{{"getPrivacyKey", "FastWithdrawal"}, {"getPrivacyValue", "5|0.75|2"}}}}};
+      {"ret", true}, {"getPrivacyInfos", {{{"getPrivacyKey", "FastWithdrawal"}, {"getPrivacyValue", "5|0.75|2"}}}}};
   SignManager::Instance().SignDay = 6;
   RunTo(5);
   EXPECT_EQ(SignManager::Instance().SignDay, 3);

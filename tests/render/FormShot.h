@@ -35,11 +35,15 @@ namespace Testing {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-inline int Distance(Engine::Color32 a, Engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+inline int Distance(Engine::Color32 a, Engine::Color32 b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 // The pixel at x, y counted from the top, as in the saved picture (the
 // buffer's rows run from the bottom).
-inline Engine::Color32 At(const Engine::PixelBuffer& pixels, int x, int y) { return pixels.GetPixel(x, pixels.height - 1 - y); }
+inline Engine::Color32 At(const Engine::PixelBuffer& pixels, int x, int y) {
+  return pixels.GetPixel(x, pixels.height - 1 - y);
+}
 
 // The game's forms from the shipped templates, table rows, atlases and
 // dictionaries, drawn offscreen at 540 x 960 (half the reference canvas).

@@ -44,7 +44,7 @@ TEST_P(HomeFormShot, TheLobbyShowsItsModesSideEntriesAndLabels) {
   for (const auto& p : points) {
     const Engine::Color32 c = At(pixels, p.x, p.y);
     EXPECT_LT(Distance(c, p.colour), 90) << p.what << " at " << p.x << "," << p.y << ": " << int(c.r) << " " << int(c.g)
-                                        << " " << int(c.b);
+                                         << " " << int(c.b);
   }
   // Labels are drawn in white on the buttons.
   int white = 0;

@@ -1,5 +1,6 @@
 #include "game/lobby/ui/HomeForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -140,7 +141,8 @@ void HomeForm::OnInit(const std::any& userData) {
   SetActive(Btn_Withdraw, !native);
   if (MoneyIcon) {
     const AssetManager& assets = AssetManager::Instance();
-    UIUtils::ReplaceImageInAtlas(MoneyIcon.get(), native ? assets.GetQian2IconPath() : assets.GetQian1IconPath(), false);
+    UIUtils::ReplaceImageInAtlas(MoneyIcon.get(), native ? assets.GetQian2IconPath() : assets.GetQian1IconPath(),
+                                 false);
   }
   SetActive(Get<Engine::GameObject>(root, "Content/Buttom/Btn_OnLineRdp/CoinIcon"), native);
   SetActive(Get<Engine::GameObject>(root, "Content/Buttom/Btn_OnLineRdp/MoneyIcon"), !native);
@@ -231,7 +233,8 @@ void HomeForm::RefreshAsset() {
   const char* taskId = country == Country::India       ? "Redwithdraw03"
                        : country == Country::Indonesia ? "Redwithdraw02"
                                                        : "Redwithdraw04";
-  const QZNormalStrategyWithdrawTaskData* task = GetCashManager::Instance().GetNormalStrategyWithdrawTaskData(taskId, true);
+  const QZNormalStrategyWithdrawTaskData* task =
+      GetCashManager::Instance().GetNormalStrategyWithdrawTaskData(taskId, true);
   // Without the country's task (its strategy not loaded) the widget stays as it is.
   if (task == nullptr) return;
   SetText(Text_Cash, QZString::Format("{0} {1}", std::string(mark), WithdrawAmountText(task->getRewardAmount)));
@@ -266,7 +269,8 @@ void HomeForm::RefreshTreasureBox() {
   if (boxes.IsOpening()) {
     TreasureBoxTimer.Cancel();
     RefreshTreasureBoxTime();
-    TreasureBoxTimer = Engine::Timer::Repeat(1.0f, [this] { RefreshTreasureBoxTime(); }, this);
+    TreasureBoxTimer = Engine::Timer::Repeat(
+        1.0f, [this] { RefreshTreasureBoxTime(); }, this);
     if (boxes.IsOpenEnd()) return;
   } else {
     TreasureBoxTimer.Cancel();
@@ -300,8 +304,8 @@ void HomeForm::RefreshTextUI() {
   SetText(Text_Matching, MultiLine("HomeForm.Text_Matching"));
   const GameData& data = GameDataManager::Instance().GetGameData();
   const int stage = ModeData(data.StageModeData).mGameInfoIndex + 1;
-  SetText(Text_Stage, QZString::Format(text.IsRightToLeft() ? "{1} {0}" : "{0} {1}", GetString("HomeForm.Text_Stage"),
-                                       stage));
+  SetText(Text_Stage,
+          QZString::Format(text.IsRightToLeft() ? "{1} {0}" : "{0} {1}", GetString("HomeForm.Text_Stage"), stage));
   SetText(Text_RewardNum, QZString::Format("X{0}", GameDataManager::Instance().GetCurStageReward()));
   SetKey(Text_Collect, "HomeForm.Text_Collect");
   SetKey(Text_NextReward, "HomeForm.Text_NextReward");

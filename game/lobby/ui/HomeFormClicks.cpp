@@ -30,7 +30,9 @@ using FormFind::GetString;
 
 namespace {
 
-void Open(UIFormId id, std::any userData = {}) { GameForms::Open(id, std::move(userData), UiFormOpenType::Immediately); }
+void Open(UIFormId id, std::any userData = {}) {
+  GameForms::Open(id, std::move(userData), UiFormOpenType::Immediately);
+}
 
 void Event(const char* name) { QZTalkingDataManager::Instance().OnEvent(name, true); }
 
@@ -54,11 +56,13 @@ bool Unlocked(GameMode mode) {
 // mission is at its daily limit.
 bool OnlineClaimsAvailable() {
   AssetManager& assets = AssetManager::Instance();
-  const bool normal = assets.GetAssetFormData("OnLine", "Online", "", true, AssetReceiveType::RefreshUI,
-                                              static_cast<int>(UIFormId::AssetReceiveForm))
+  const bool normal = assets
+                          .GetAssetFormData("OnLine", "Online", "", true, AssetReceiveType::RefreshUI,
+                                            static_cast<int>(UIFormId::AssetReceiveForm))
                           .has_value();
-  const bool advert = assets.GetAssetFormData("OnLineAd", "Online", "", true, AssetReceiveType::RefreshUI,
-                                              static_cast<int>(UIFormId::AssetReceiveForm))
+  const bool advert = assets
+                          .GetAssetFormData("OnLineAd", "Online", "", true, AssetReceiveType::RefreshUI,
+                                            static_cast<int>(UIFormId::AssetReceiveForm))
                           .has_value();
   UIChange::Fire(nullptr, UIChangeEventType::RefreshRedPoint);
   return normal && advert;
@@ -178,8 +182,9 @@ void HomeForm::OnOnlineModeClick(GameMode mode) {
     return;
   }
   if (Engine::Application::internetReachability() == Engine::NetworkReachability::NotReachable) {
-    Open(UIFormId::QZConfirmForm, ConfirmFormData(GetString("Common.NetConnectFail"), [] {}, true,
-                                                  GetString("Common.Ok"), GetString("Common.Tip"), "Cancal"));
+    Open(UIFormId::QZConfirmForm, ConfirmFormData(
+                                      GetString("Common.NetConnectFail"), [] {}, true, GetString("Common.Ok"),
+                                      GetString("Common.Tip"), "Cancal"));
     return;
   }
   Open(UIFormId::TeamSelectForm, mode);
@@ -204,9 +209,8 @@ void HomeForm::OnStageClick() {
 void HomeForm::StartStageGame() {
   const QZStageInfo* row = GameDataManager::Instance().GetCurStageInfo();
   if (row == nullptr) return;
-  GameManager::Instance().SetGameData(
-      CreateGameData(GameMode::Stage, ChessTeam::Blue, static_cast<MapSize>(row->MapSize), row->AiNum + 1,
-                     row->ChessNum, 0));
+  GameManager::Instance().SetGameData(CreateGameData(
+      GameMode::Stage, ChessTeam::Blue, static_cast<MapSize>(row->MapSize), row->AiNum + 1, row->ChessNum, 0));
   GameStateChangeEventArgs::FireOnHub(this, GameState::StartGame);
 }
 
