@@ -14,6 +14,7 @@ namespace QZ::Main {
 void TreasureBoxManager::InitData() {
   treasureBoxData = PlayerManager::GetCustomData<TreasureBoxData>(key).value_or(TreasureBoxData{});
   SaveUserData();
+  CheckBoxOpen(true);
 }
 
 void TreasureBoxManager::SaveUserData() { PlayerManager::SaveCustomData(key, treasureBoxData); }
@@ -27,6 +28,8 @@ std::string TreasureBoxManager::GetOpenTimeString() const {
   if (GetOpenTime() <= 0) return "";
   return QZString::Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
+
+void TreasureBoxManager::OpenBox(bool fire) { CheckBoxOpen(fire); }
 
 void TreasureBoxManager::CheckBoxOpen(bool fire) {
   if (IsOpening() || treasureBoxData.mBoxCount == 0) return;
@@ -55,7 +58,6 @@ void TreasureBoxManager::GetBoxReward() {
   CheckBoxOpen(false);
   FireBoxChange(false);
   SaveUserData();
-  FireBoxChange(true);
 }
 
 void TreasureBoxManager::GetBoxRewardNow() {
