@@ -11,6 +11,7 @@
 #include "game/lobby/ui/LuckyForm.h"
 #include "game/lobby/ui/LuckySelectToggle.h"
 #include "game/lobby/ui/PrizePoolForm.h"
+#include "game/lobby/ui/TreasureBoxEffSound.h"
 #include "game/lobby/ui/TreasureBoxForm.h"
 #include "game/lobby/ui/TurntableForm.h"
 
@@ -111,6 +112,7 @@ void RegisterDezod7(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterBoxes(Engine::ComponentRegistry& registry) {
+  registry.Register<TreasureBoxEffSound>("TreasureBoxEffSound");
   registry.Register<TreasureBoxForm>("TreasureBoxForm")
       .Requires("ContentNode")
       .Requires("ContentNode/Bg/TitleText", "Text")
