@@ -12,6 +12,7 @@
 #include "game/lobby/ui/LuckPlayForm.h"
 #include "game/lobby/ui/TreasureBoxForm.h"
 #include "game/lobby/ui/TurntableForm.h"
+#include "game/match/GameDataManager.h"
 #include "game/match/ui/FormFind.h"
 #include "game/platform/QZNormalMissionsProgressData.h"
 
@@ -127,6 +128,39 @@ TEST_F(SideGameFormsTest, TheBoxStoreCountsDownAndShowsTheStockWhenEmpty) {
   RunFor(2.0, 0.05);
   EXPECT_EQ(TreasureBoxManager::Instance().treasureBoxData.mBoxCount, 0);
   EXPECT_EQ(TextAt(form->transform(), "ContentNode/CountText"), "X 0");
+}
+
+TEST_F(SideGameFormsTest, ABoxPickedUpInTheTutorialOpensFreeAndCounts) {
+  MissionsUsed({{"LuckyBox", 0}, {"LuckyBoxAd", 0}});
+  int closed = 0;
+  auto* form = OpenForm<TreasureBoxOpenNowForm>(UIFormId::TreasureBoxOpenNowForm,
+                                                TreasureBoxOpenNowFormFData{true, [&] { ++closed; }});
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(FormFind::Get<Engine::GameObject>(form->transform(), "ContentNode/GetBtn/AdIcon")->activeSelf())
+      << "no advert during the tutorial";
+  form->OnGetClickEevnt();
+  RunFor(2.5, 0.05);
+  EXPECT_FALSE(IsOpen(UIFormId::TreasureBoxOpenNowForm));
+  EXPECT_EQ(closed, 1) << "the match goes on";
+  EXPECT_EQ(TreasureBoxManager::Instance().treasureBoxData.mBoxCount, 0) << "opened at once, not stored";
+}
+
+TEST_F(SideGameFormsTest, AStoredPickedUpBoxJoinsTheStock) {
+  GameDataManager::Instance().CompleteGameGuide();
+  int closed = 0;
+  auto* form = OpenForm<TreasureBoxOpenNowForm>(UIFormId::TreasureBoxOpenNowForm,
+                                                TreasureBoxOpenNowFormFData{false, [&] { ++closed; }});
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(FormFind::Get<Engine::GameObject>(form->transform(), "ContentNode/GetBtn/AdIcon")->activeSelf());
+  EXPECT_FALSE(FormFind::Get<Engine::GameObject>(form->transform(), "ContentNode/StoreBtn")->activeSelf());
+  RunFor(2.1, 0.05);
+  EXPECT_TRUE(FormFind::Get<Engine::GameObject>(form->transform(), "ContentNode/StoreBtn")->activeSelf())
+      << "the store button shows after 2 s";
+  form->OnCloseClickEvent();
+  RunFor(1.0, 0.05);
+  EXPECT_EQ(TreasureBoxManager::Instance().treasureBoxData.mBoxCount, 1);
+  EXPECT_TRUE(TreasureBoxManager::Instance().IsOpening());
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
