@@ -19,8 +19,6 @@ void Toast(const std::string& key);
 void GiveFailNotice(const std::string& okKey);
 // Binds the button at `path` below `root`; nothing when it is missing.
 void Bind(const Engine::Transform* root, const char* path, std::function<void()> handler, const Engine::Object* owner);
-// "hh:mm:ss" of a span of ticks (none below zero).
-std::string HoursMinutesSeconds(int64_t ticks);
 
 }  // namespace SideGameUi
 }  // namespace QZ::Main

@@ -12,6 +12,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/economy/TaskManager.h"
 #include "game/lobby/PropData.h"
+#include "game/lobby/SideGameClock.h"
 #include "game/lobby/ui/SideGameUi.h"
 #include "game/match/ui/FormFind.h"
 #include "game/platform/AdManager.h"
@@ -256,7 +257,7 @@ void TurntableForm::PayOut(int index) {
     }
     case 0: {
       if (!formData) return;
-      if (auto start = Get<Engine::Transform>(transform(), SlotPath(index, "Text"))) {
+      if (auto start = Get<Engine::Transform>(transform(), SlotPath(index, "Text/Text"))) {
         AssetEffectManager::Instance().StartTransform = start;
       }
       AssetManager& assets = AssetManager::Instance();
@@ -385,7 +386,7 @@ void TurntableForm::FreeTimeTick() {
     Manager().DataRefresh();
     return;
   }
-  if (FreeTipTime) FreeTipTime->SetText(SideGameUi::HoursMinutesSeconds(left));
+  if (FreeTipTime) FreeTipTime->SetText(HoursMinutesSeconds(left));
 }
 
 }  // namespace QZ::Main
