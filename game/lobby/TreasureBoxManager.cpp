@@ -57,6 +57,7 @@ void TreasureBoxManager::GetBoxReward() {
   CheckBoxOpen(false);
   FireBoxChange(false);
   SaveUserData();
+  FireBoxChange(true);
 }
 
 void TreasureBoxManager::GetBoxRewardNow() {

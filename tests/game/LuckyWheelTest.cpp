@@ -125,6 +125,16 @@ TEST(LuckyWheelDraw, EveryDrawUpToTheRateSumHitsASlot) {
   } const cases[] = {{0.0f, 1},   {0.1f, 1},   {0.25f, 2}, {0.5f, 2},
                      {0.75f, 4},  {0.8f, 4},   {0.875f, 4}, {0.9f, 0}, {1.0f, 0}};
   for (const Case& c : cases) EXPECT_EQ(TurntableForm::DrawSlot(round, c.v), c.slot) << "v = " << c.v;
+
+  // Tenths add up to a hair off 1 in single precision; a draw of 1 still hits the last slot.
+  std::vector<QZTurntableInfo> tenths(8);
+  const float tenthRates[] = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f, 0.2f};
+  for (size_t i = 0; i < tenths.size(); ++i) {
+    tenths[i].Rate = tenthRates[i];
+    round[i] = &tenths[i];
+  }
+  EXPECT_EQ(TurntableForm::DrawSlot(round, 1.0f), 8);
+  EXPECT_EQ(TurntableForm::DrawSlot(round, 0.1f), 2) << "a border between two slots goes to the upper one";
 }
 
 }  // namespace

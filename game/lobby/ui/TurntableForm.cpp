@@ -63,8 +63,10 @@ int TurntableForm::DrawSlot(const TurntableManager::Round& slots, float v) {
     sum += row->Rate;
     last = k;
   }
-  // The top of the last band belongs to it, so a draw of exactly the sum hits.
-  return v == sum ? last : 0;
+  // The top of the last band belongs to it, so a draw of exactly the sum hits
+  // (the sum of single-precision rates may come out a hair below 1).
+  constexpr float kSumSlack = 1e-5f;
+  return v <= sum + kSumSlack ? last : 0;
 }
 
 void TurntableForm::OnInit(const std::any& userData) {
