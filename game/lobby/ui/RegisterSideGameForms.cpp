@@ -111,27 +111,27 @@ void RegisterDezod7(Engine::ComponentRegistry& registry) {
       .Requires("Content/ButtonArea/BackBtn", "Button");
 }
 
+// What both box forms find under "ContentNode".
+template <class Form>
+Engine::ComponentTypeBuilder<Form>& RequireBoxParts(Engine::ComponentTypeBuilder<Form>& form) {
+  return form.Requires("ContentNode")
+      .Requires("ContentNode/Bg/TitleText", "Text")
+      .Requires("ContentNode/GetBtn", "Button")
+      .Requires("ContentNode/GetBtn/GetText", "Text")
+      .Requires("ContentNode/GetBtn/AdIcon")
+      .Requires("ContentNode/CountText", "Text")
+      .Requires("ContentNode/eff_baoxiang", "Animator");
+}
+
 void RegisterBoxes(Engine::ComponentRegistry& registry) {
   registry.Register<TreasureBoxEffSound>("TreasureBoxEffSound");
-  registry.Register<TreasureBoxForm>("TreasureBoxForm")
-      .Requires("ContentNode")
-      .Requires("ContentNode/Bg/TitleText", "Text")
+  auto store = registry.Register<TreasureBoxForm>("TreasureBoxForm");
+  RequireBoxParts(store)
       .Requires("ContentNode/Bg/CloseButton", "Button")
-      .Requires("ContentNode/GetBtn", "Button")
-      .Requires("ContentNode/GetBtn/GetText", "Text")
-      .Requires("ContentNode/GetBtn/AdIcon")
-      .Requires("ContentNode/CountText", "Text")
-      .Requires("ContentNode/eff_baoxiang", "Animator")
       .Requires("ContentNode/TimeNode/Title", "Text")
       .Requires("ContentNode/TimeNode/Time", "Text");
-  registry.Register<TreasureBoxOpenNowForm>("TreasureBoxOpenNowForm")
-      .Requires("ContentNode")
-      .Requires("ContentNode/Bg/TitleText", "Text")
-      .Requires("ContentNode/GetBtn", "Button")
-      .Requires("ContentNode/GetBtn/GetText", "Text")
-      .Requires("ContentNode/GetBtn/AdIcon")
-      .Requires("ContentNode/CountText", "Text")
-      .Requires("ContentNode/eff_baoxiang", "Animator")
+  auto openNow = registry.Register<TreasureBoxOpenNowForm>("TreasureBoxOpenNowForm");
+  RequireBoxParts(openNow)
       .Requires("ContentNode/StoreBtn", "Button")
       .Requires("ContentNode/StoreBtn/Text", "Text")
       .Requires("ButtonArea");
