@@ -10,11 +10,14 @@
 #include "game/lobby/TreasureBoxManager.h"
 #include "game/lobby/TurntableManager.h"
 #include "game/lobby/ui/LuckPlayForm.h"
+#include "game/lobby/ui/LuckyForm.h"
 #include "game/lobby/ui/TreasureBoxForm.h"
 #include "game/lobby/ui/TurntableForm.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/ui/FormFind.h"
 #include "game/platform/QZNormalMissionsProgressData.h"
+#include "game/startup/RegionInfoManager.h"
+#include "game/startup/ui/GameForms.h"
 
 namespace {
 
@@ -161,6 +164,34 @@ TEST_F(SideGameFormsTest, AStoredPickedUpBoxJoinsTheStock) {
   EXPECT_EQ(TreasureBoxManager::Instance().treasureBoxData.mBoxCount, 1);
   EXPECT_TRUE(TreasureBoxManager::Instance().IsOpening());
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SideGameFormsTest, TheBetScreenFitsTheStakeToTheBalanceAndRefusesWhatItCannotTake) {
+  RegionInfoManager::Instance().SetCountryName("IN");
+  AssetManager::Instance().SetLocalHongBaoNum(1234);
+  LuckyManager::Instance().CurBet = 2000;
+  auto* form = OpenForm<LuckyForm>(UIFormId::LuckyForm);
+  ASSERT_NE(form, nullptr);
+  const Engine::Transform* root = form->transform();
+  EXPECT_EQ(LuckyManager::Instance().CurBet, 1000);
+  EXPECT_EQ(TextAt(root, "Content/ContentNode/Options/HBLayer/CoinTxt"), "1,000");
+  EXPECT_EQ(TextAt(root, "Content/ContentNode/Sleects/SelectToggle_1/CoinText"), "2,000");
+  EXPECT_EQ(TextAt(root, "Content/ContentNode/Sleects/SelectToggle_2/CoinText"), "3,000");
+  EXPECT_EQ(TextAt(root, "Content/ContentNode/Sleects/SelectToggle_2/Title"), "3X");
+  EXPECT_EQ(LuckyManager::Instance().bigSamll, BigSamll::Samll) << "the first toggle is chosen when built";
+
+  std::vector<std::string> toasts;
+  GameForms::Instance().opener = [&](UIFormId id, std::any data, UiFormOpenType) {
+    if (const auto* text = std::any_cast<std::string>(&data); id == UIFormId::MsgDialogForm && text)
+      toasts.push_back(*text);
+  };
+  AssetManager::Instance().SetLocalHongBaoNum(400);
+  form->RefreshUI();
+  EXPECT_EQ(LuckyManager::Instance().CurBet, 0);
+  form->OnStartGameClick();
+  EXPECT_EQ(toasts, std::vector<std::string>{localization->GetString("Common.AssetNotEnough")});
+  EXPECT_FALSE(form->IsClickBtn) << "a refusal frees the button";
+  GameForms::Instance().opener = nullptr;
 }
 
 }  // namespace
