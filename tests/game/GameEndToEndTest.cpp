@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "framework/setting/SettingComponent.h"
 #include "game/economy/AssetManager.h"
+#include "game/lobby/TurntableManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/ui/TeamSelectForm.h"
@@ -113,6 +114,27 @@ class GameEndToEnd : public Testing::StartupTest {
     }
   }
 
+  // The lucky wheel that greets the first lobby of the day: one free spin,
+  // its prize paid, then closed.
+  void SpinTheWheel() {
+    ASSERT_TRUE(WaitFor(UIFormId::TurntableForm));
+    const TurnTableData& wheel = TurntableManager::Instance().turnTableData;
+    const int spins = wheel.DialPlayNums();
+    const double redPackets = AssetManager::Instance().LocalHongBaoAllNum;
+    const GameData& game = GameDataManager::Instance().GetGameData();
+    const int props = game.mLuckyLudoNum + game.mShieldNum;
+    Click(UIFormId::TurntableForm, "Table/LuckdrawBtn");
+    EXPECT_EQ(wheel.DialPlayNums(), spins + 1);
+    RunFor(8.0);  // the disc turns for 5.32 s
+    const GameData& after = GameDataManager::Instance().GetGameData();
+    EXPECT_TRUE(AssetManager::Instance().LocalHongBaoAllNum > redPackets ||
+                after.mLuckyLudoNum + after.mShieldNum > props || Form(UIFormId::PropReceiveForm) != nullptr)
+        << "the prize was paid";
+    Click(UIFormId::TurntableForm, "Table/CloseBtn");
+    TickUntil([] { return Form(UIFormId::TurntableForm) == nullptr; });
+    EXPECT_EQ(Form(UIFormId::TurntableForm), nullptr);
+  }
+
   // From the lobby into a match of `mode` and back through the exit button,
   // its question and the result screen's home button.
   void PlayAndLeave(GameMode mode, const std::string& homeButton) {
@@ -154,6 +176,7 @@ TEST_F(GameEndToEnd, TheFirstRunGoesFromBootThroughTheLoginIntoTheTutorialMatch)
 
 TEST_F(GameEndToEnd, EveryModeStartsFromTheLobbyAndLeadsBackToIt) {
   LaunchIntoTheLobby();
+  SpinTheWheel();
   GiveRedPackets(100000);
   // In the order they unlock: a Quick match opens Collect, a Collect match
   // opens Online and Stage.
@@ -162,8 +185,8 @@ TEST_F(GameEndToEnd, EveryModeStartsFromTheLobbyAndLeadsBackToIt) {
   PlayAndLeave(GameMode::Collect, "Content/Center/Btn_Collect");
   PlayAndLeave(GameMode::Online, "Content/Center/Btn_Matching");
   PlayAndLeave(GameMode::Stage, "Content/Center/Btn_Stage");
-  // The lucky-wheel spin, the sign-in and the cash-out attempt join here
-  // once their screens are in the game.
+  // The sign-in and the cash-out attempt join here once their screens are
+  // in the game.
 
   // The settings file holds everything the run kept, and reads back.
   Framework::SettingComponent* live = GameEntry::Setting();
