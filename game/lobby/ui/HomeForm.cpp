@@ -55,8 +55,17 @@ void SetKey(const Engine::Ref<Engine::Text>& label, const std::string& key) { Se
 // are made before right-to-left shaping, which would turn the pair around.
 std::string MultiLine(const std::string& key) {
   const Framework::LocalizationComponent* localization = GameEntryBase::Localization();
-  std::string text = localization == nullptr ? "<NoKey>" + key : localization->GetString(key);
-  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  const std::string raw = localization == nullptr ? "<NoKey>" + key : localization->GetString(key);
+  std::string text;
+  text.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && i + 1 < raw.size() && raw[i + 1] == 'n') {
+      text.push_back('\n');
+      ++i;
+    } else {
+      text.push_back(raw[i]);
+    }
+  }
   return LocalizationManager::Instance().IsRightToLeft() ? ArabicFixer::Fix(text) : text;
 }
 
