@@ -13,7 +13,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/utility/TimeSpan.h"
 #include "game/economy/AssetManager.h"
+#include "game/economy/AssetSelectFormData.h"
+#include "game/lobby/OnLineManager.h"
 #include "game/lobby/TurntableManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
@@ -234,6 +237,28 @@ TEST_F(GameEndToEnd, EveryHomeButtonOpensItsScreen) {
     EXPECT_EQ(opened, std::vector<UIFormId>{b.form}) << b.path;
   }
   GameForms::Instance().opener = nullptr;
+}
+
+// Five minutes online: the packet opens the reward choice, and taking it
+// starts a new period at once while both missions have claims left.
+TEST_F(GameEndToEnd, TheOnlineRedPacketStartsANewPeriodWhenTaken) {
+  LaunchIntoTheLobby();
+  OnLineManager& online = OnLineManager::Instance();
+  online.onLineData.SetTotalTimeTick(Framework::TimeSpan::FromMinutes(5).Ticks());
+  std::vector<AssetSelectFormData> offers;
+  GameForms::Instance().opener = [&](UIFormId id, std::any data, UiFormOpenType) {
+    if (id == UIFormId::AssetSelectForm) offers.push_back(std::any_cast<AssetSelectFormData>(data));
+  };
+  Click(UIFormId::HomeForm, "Content/Buttom/Btn_OnLineRdp");
+  GameForms::Instance().opener = nullptr;
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].source, "Online");
+  EXPECT_EQ(offers[0].normalMissionId, "OnLine");
+  EXPECT_EQ(offers[0].adMissionId, "OnLineAd");
+  ASSERT_TRUE(offers[0].NormalAction);
+  offers[0].NormalAction();
+  EXPECT_FALSE(online.onLineData.GetReward());
+  EXPECT_LT(online.onLineData.TotalTimeTick(), Framework::TimeSpan::FromMinutes(1).Ticks());
 }
 
 }  // namespace
