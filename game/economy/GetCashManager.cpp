@@ -46,7 +46,7 @@ void ShowWait(bool show) {
 }
 
 void RefreshForm(const void* sender, UIFormId formId) {
-  UIChange::Fire(sender, UIChangeEventType::RefreshUI, std::any(static_cast<int>(formId)));
+  UIChange::Fire(sender, UIChangeEventType::RefreshUI, formId);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // PNG files under the source root, ready for atlas_pack. An unknown folder
 // is an error, so the build's list and the drawings cannot drift apart.
 #include <iostream>
+#include <utility>
 #include <vector>
 
+#include "art_gen/CashAtlas.h"
 #include "art_gen/ChessAtlas.h"
 #include "art_gen/GameAtlas.h"
 #include "art_gen/MapAtlas.h"
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   atlases.push_back(ArtGen::MapAtlas());
   atlases.push_back(ArtGen::ChessAtlas());
   atlases.push_back(ArtGen::GameAtlas());
+  for (ArtGen::AtlasArt& atlas : ArtGen::CashAtlases()) atlases.push_back(std::move(atlas));
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
     for (const auto& atlas : atlases) {
