@@ -4,6 +4,7 @@
 
 #include "game/economy/GetCashManager.h"
 #include "game/economy/ui/GetCashDecision.h"
+#include "game/economy/ui/GetCashForm.h"
 
 namespace {
 
@@ -60,6 +61,24 @@ TEST(GetCashDecisionOrder, FirstRuleThatAppliesDecides) {
   EXPECT_EQ(NoticeKeyOf(D::LevelNotEnough), "GetCashForm.LevelNotEnough");
   EXPECT_EQ(NoticeKeyOf(D::GetCashFail), "Common.GetCashFail");
   EXPECT_EQ(NoticeKeyOf(D::AskPayee), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GetCashTexts, KTextMoneyFormatAndCurrencyMarks) {
+  using QZ::Main::GetCashForm;
+  using QZ::Main::GetCashManager;
+  EXPECT_EQ(GetCashForm::KText(12345) + "/" + GetCashForm::KText(50000), "12k/50k");
+  EXPECT_EQ(GetCashForm::KText(9999.9), "9999");
+  EXPECT_EQ(GetCashForm::KText(10000), "10k");
+  EXPECT_EQ(GetCashManager::MoneyForamt(5), "5");
+  EXPECT_EQ(GetCashManager::MoneyForamt(1234.5), "1,234.5");
+  EXPECT_EQ(GetCashManager::MoneyForamt(3.14159), "3.14");
+  EXPECT_EQ(GetCashManager::CurrencyMark(QZ::Main::Country::Indonesia), "IDR");
+  EXPECT_EQ(GetCashManager::CurrencyMark(QZ::Main::Country::India), "Rs.");
+  EXPECT_EQ(GetCashManager::CurrencyMark(QZ::Main::Country::USA), "$");
 }
 
 }  // namespace
