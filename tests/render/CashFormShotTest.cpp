@@ -36,6 +36,7 @@ namespace {
 
 using Engine::Color32;
 using Framework::Language;
+using QZ::Main::FastWithdrawalManager;
 using QZ::Main::UIFormId;
 
 constexpr int kWidth = 540;
@@ -152,6 +153,19 @@ TEST_P(CashFormShot, FastWithdrawalShowsTheWheelAndSpinButton) {
   EXPECT_LT(Distance(At(pixels, 200, 770), kYellowButton), 60) << "yellow spin button";
   EXPECT_LT(Distance(At(pixels, 270, 840), kCream), 40) << "cream panel";
   EXPECT_GT(Ink(pixels, 100, 640, 440, 710, kCream), 150) << "the tips are drawn";
+}
+
+TEST_P(CashFormShot, FastWithdrawalAfterASpinShowsTheSectorAndTheTipInTheMiddle) {
+  FastWithdrawalManager& track = QZ::Main::FastWithdrawalManager::Instance();
+  track.SetStringWithValue("8|0|0");
+  track.SaveSpin(true, 0);
+  ASSERT_TRUE(Show(UIFormId::FastWithdrawalForm));
+  const Engine::PixelBuffer pixels = Render("FastWithdrawalForm-Spun");
+  // The wheel is dimmed, and the 600-unit tip is centred at its resting
+  // height: red from x 120 to 420 (it rests at 45 to 345).
+  EXPECT_GT(Distance(At(pixels, 130, 250), kCream), 40) << "the dimmed wheel";
+  EXPECT_LT(Distance(At(pixels, 400, 597), {0xE5, 0x39, 0x35, 255}), 80) << "the tip reaches right of the middle";
+  EXPECT_LT(Distance(At(pixels, 140, 597), {0xE5, 0x39, 0x35, 255}), 80) << "and left of it";
 }
 
 TEST_P(CashFormShot, FastReceiveShowsTheChip) {

@@ -48,6 +48,7 @@ void FastWithdrawalForm::OnInit(const std::any& userData) {
   OkBtnImage = Get<Engine::Image>(root, "ContentNode/OkButton");
   OkBtnText = Get<Engine::Text>(root, "ContentNode/OkButton/Text");
   GetRewardTransform = Get<Engine::Transform>(root, "ContentNode/TipsGetBG");
+  if (GetRewardTransform) GetRewardTransformPos = GetRewardTransform->localPosition();
   GetRewardText = Get<Engine::Text>(root, "ContentNode/TipsGetBG/Text_Get");
   CloseBtn = FormBind::Click(root, "ContentNode/Bg/CloseButton", [this] { OnCloseClickEvent(); }, this);
   OkBtn = FormBind::Click(root, "ContentNode/OkButton", [this] { OnOkClickEvent(); }, this);
@@ -55,14 +56,12 @@ void FastWithdrawalForm::OnInit(const std::any& userData) {
 
 void FastWithdrawalForm::OnOpen(const std::any& userData) {
   MyVQXUGuiForm::OnOpen(userData);
-  if (GetRewardTransform) GetRewardTransformPos = GetRewardTransform->position();
   SetActive(GetRewardTransform, false);
   ReloadUI();
 }
 
 void FastWithdrawalForm::OnOpenDoAnimationEndEvent(const std::any& /*userData*/) {
   SetActive(GetRewardTransform, true);
-  if (GetRewardTransform && !Track().UserData().IsSpin) GetRewardTransformPos = GetRewardTransform->position();
 }
 
 void FastWithdrawalForm::OnClose(bool isShutdown, const std::any& userData) {
@@ -74,7 +73,7 @@ void FastWithdrawalForm::OnUIChange(const void* sender, const Framework::GameEve
   MyVQXUGuiForm::OnUIChange(sender, e);
   if (!FormBind::Is(e, UIChangeEventType::GetFastWithdrawalChip)) return;
   ReloadUI();
-  if (GetRewardTransform && !Track().UserData().IsSpin) GetRewardTransform->SetPosition(GetRewardTransformPos);
+  if (GetRewardTransform) GetRewardTransform->SetLocalPosition(GetRewardTransformPos);
 }
 
 void FastWithdrawalForm::RefreshTextUI() {
@@ -111,9 +110,9 @@ void FastWithdrawalForm::ReloadUI() {
   if (data.IsSpin) {
     if (ImageItem) ImageItem->SetLocalEulerAngles({0, 0, SectorAngle(data.TargetIndex, Engine::Random::Range(5, 8))});
     if (GetRewardTransform) {
-      Engine::Vector3 at = GetRewardTransform->position();
+      Engine::Vector3 at = GetRewardTransformPos;
       at.x = 0;
-      GetRewardTransform->SetPosition(at);
+      GetRewardTransform->SetLocalPosition(at);
     }
   } else if (ImageItem) {
     ImageItem->SetLocalEulerAngles({0, 0, 0});
@@ -173,8 +172,8 @@ void FastWithdrawalForm::OnOkClickEvent() {
 
 void FastWithdrawalForm::SpinEnd(std::function<void()> action) {
   if (GetRewardTransform) {
-    GetRewardTransform->SetPosition(GetRewardTransformPos);
-    Engine::Tweens::MoveX(GetRewardTransform.get(), 0, 0.9f);
+    GetRewardTransform->SetLocalPosition(GetRewardTransformPos);
+    Engine::Tweens::LocalMoveX(GetRewardTransform.get(), 0, 0.9f);
   }
   if (action) action();
 }

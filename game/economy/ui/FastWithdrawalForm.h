@@ -64,6 +64,8 @@ class FastWithdrawalForm : public MyVQXUGuiForm {
   Engine::Ref<Engine::Button> OkBtn;
   Engine::Ref<Engine::Image> OkBtnImage;
   Engine::Ref<Engine::Text> OkBtnText;
+  // The reward tip's resting place in the panel; the panel's middle (x 0)
+  // is where it goes after a spin.
   Engine::Vector3 GetRewardTransformPos;
   Engine::Ref<Engine::Transform> GetRewardTransform;
   Engine::Ref<Engine::Text> GetRewardText;
