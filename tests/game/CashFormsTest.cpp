@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <fstream>
-#include <iterator>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "FormTest.h"
-#include "PlatformBridgeTest.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
+#include "CashFormTest.h"
 #include "engine/ui/Text.h"
-#include "game/startup/RegionInfoManager.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/FastWithdrawalManager.h"
 #include "game/economy/GetCashFormData.h"
@@ -20,98 +14,14 @@
 #include "game/economy/ui/GetCashRecordForm.h"
 #include "game/economy/ui/LargeWithdrawalsForm.h"
 #include "game/lobby/SignManager.h"
-#include "game/startup/tables/QZGetCashInfo.h"
-#include "game/startup/tables/QZUIFormInfo.h"
 #include "game/match/PlayerManager.h"
+#include "game/startup/RegionInfoManager.h"
 #include "game/startup/ui/ConfirmFormData.h"
-#include "game/startup/ui/GameForms.h"
 
 namespace {
 
 using namespace QZ::Main;
-
-// The cash forms from their shipped templates over a fake phone host. What
-// they open through GameForms (toasts, notices, other forms) is recorded,
-// not shown.
-class CashForms : public Testing::PlatformBridgeTest {
- protected:
-  struct Opened {
-    UIFormId id;
-    std::any data;
-  };
-
-  void SetUp() override {
-    PlatformBridgeTest::SetUp();
-    PhoneBuild();
-    ShippedTable<QZUIFormInfo>("UIFormInfo");
-    ShippedTable<QZGetCashInfo>("GetCashInfo");
-    RegisterGameComponents(Engine::ComponentRegistry::Instance());
-    Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
-    if (QZ::GameEntryBase::Event() == nullptr)
-      QZ::GameEntryBase::SetEvent(Framework::FrameworkEntry::AddComponent<Framework::EventComponent>());
-    QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
-    ui = Testing::AddGameUI();
-    GameForms::Instance().opener = [this](UIFormId id, std::any data, UiFormOpenType) {
-      opened.push_back({id, std::move(data)});
-    };
-  }
-
-  template <class Row>
-  void ShippedTable(const std::string& name) {
-    std::ifstream in(Testing::ContentDir() / "DataTables" / "Txt" / (name + ".txt"), std::ios::binary);
-    ASSERT_TRUE(in) << name;
-    Table<Row>(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-  }
-
-  template <class T>
-  T* Open(UIFormId id, std::any data = {}) {
-    UiManager::Instance().OpenUIForm(id, std::move(data));
-    for (int frame = 0; frame < 10 && !UIExtension::HasUIForm(ui, id); ++frame) Step();
-    RunFor(0.5);
-    return dynamic_cast<T*>(UIExtension::GetUIForm(ui, id));
-  }
-  static void Type(MyVQXUGuiForm* form, const std::string& path, const std::string& text) {
-    form->transform()->Find(path)->gameObject()->GetComponent<Engine::InputField>()->SetText(text);
-  }
-  static void Click(MyVQXUGuiForm* form, const std::string& path) {
-    form->transform()->Find(path)->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
-  }
-  int Calls(const std::string& executeName) const {
-    int count = 0;
-    for (const auto& call : host->calls) count += call.json.value("executeName", std::string()) == executeName;
-    return count;
-  }
-  // Texts of the toasts opened, in order.
-  std::vector<std::string> Toasts() const {
-    std::vector<std::string> texts;
-    for (const Opened& o : opened)
-      if (o.id == UIFormId::MsgDialogForm) texts.push_back(std::any_cast<std::string>(o.data));
-    return texts;
-  }
-  std::vector<std::string> Notices() const {
-    std::vector<std::string> texts;
-    for (const Opened& o : opened)
-      if (o.id == UIFormId::QZConfirmForm) texts.push_back(std::any_cast<const ConfirmFormData&>(o.data).Content);
-    return texts;
-  }
-  // Every log line, to look for personal data.
-  bool LogsMention(const std::string& text) const { return logs->Contains(text); }
-
-  static void PlatformTasks(const std::vector<std::string>& ids) {
-    std::vector<QZNormalStrategyWithdrawTaskData> tasks;
-    for (const std::string& id : ids) {
-      QZNormalStrategyWithdrawTaskData task;
-      task.getId = id;
-      task.getRewardAmount = 1;
-      task.isExtreme = true;
-      tasks.push_back(task);
-    }
-    GetCashManager::Instance().SetGetWithdrawTaskList(tasks);
-  }
-
-  Framework::UIComponent* ui = nullptr;
-  std::vector<Opened> opened;
-};
+using Testing::CashForms;
 
 TEST_F(CashForms, PayeeDetailsAreCheckedAfterTrimming) {
   PlatformTasks({"PiggyBankWithdraw1"});

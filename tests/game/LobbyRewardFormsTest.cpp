@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CashFormTest.h"
+#include "engine/ui/Image.h"
+#include "game/economy/AssetManager.h"
+#include "game/economy/GetCashFormData.h"
+#include "game/economy/GetCashManager.h"
+#include "game/lobby/ui/BubbleForm.h"
+#include "game/startup/RegionInfoManager.h"
+
+namespace {
+
+using namespace QZ::Main;
+using Testing::CashForms;
+
+using LobbyRewardForms = CashForms;
+
+int OpenedCount(const std::vector<CashForms::Opened>& opened, UIFormId id) {
+  int count = 0;
+  for (const auto& o : opened) count += o.id == id;
+  return count;
+}
+
+TEST_F(LobbyRewardForms, BubbleWithoutUsesLeavesAndReturnsOnceAnAdvertIsReady) {
+  auto* form = Open<BubbleForm>(UIFormId::BubbleForm, BubbleFormData{0, 100, 200, 300, 400});
+  // No "Bubble" uses on the local account: the bubble closes at once.
+  EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::BubbleForm));
+  (void)form;
+  RunFor(59.0);
+  EXPECT_EQ(OpenedCount(opened, UIFormId::BubbleForm), 0);
+  RunFor(2.0);  // the host has a rewarded advert ready
+  ASSERT_EQ(OpenedCount(opened, UIFormId::BubbleForm), 1);
+  const auto* data = std::any_cast<BubbleFormData>(&opened.back().data);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->x_max, 200);
+  RunFor(61.0);
+  EXPECT_EQ(OpenedCount(opened, UIFormId::BubbleForm), 1) << "one return per close";
+}
+
+TEST_F(LobbyRewardForms, ProgressTipLeadsToTheCashOutScreenOnlyWhenFull) {
+  QZNormalStrategyWithdrawTaskData first;
+  first.getId = "FirstWithdraw";
+  first.getRewardAmount = 100;
+  GetCashManager::Instance().SetLocalGetWithdrawTaskList({first});
+  RegionInfoManager::Instance().SetCountryName("ID");
+  for (double balance : {40.0, 100.0}) {
+    opened.clear();
+    AssetManager::Instance().SetLocalHongBaoNum(balance);
+    auto* form = Open<MyVQXUGuiForm>(UIFormId::GetCashProgressTipForm);
+    ASSERT_NE(form, nullptr);
+    const auto* fill = form->transform()->Find("Content/Content/Progress/Image")->gameObject()->GetComponent<Engine::Image>();
+    EXPECT_FLOAT_EQ(fill->fillAmount(), static_cast<float>(balance / 100));
+    Click(form, "Content/Back");
+    EXPECT_EQ(OpenedCount(opened, UIFormId::GetCashForm), balance >= 100 ? 1 : 0) << balance;
+    RunFor(0.5);
+    EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::GetCashProgressTipForm));
+  }
+}
+
+}  // namespace
