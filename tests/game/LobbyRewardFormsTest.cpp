@@ -24,10 +24,9 @@ int OpenedCount(const std::vector<CashForms::Opened>& opened, UIFormId id) {
 }
 
 TEST_F(LobbyRewardForms, BubbleWithoutUsesLeavesAndReturnsOnceAnAdvertIsReady) {
-  auto* form = Open<BubbleForm>(UIFormId::BubbleForm, BubbleFormData{0, 100, 200, 300, 400});
+  Open<BubbleForm>(UIFormId::BubbleForm, BubbleFormData{0, 100, 200, 300, 400});
   // No "Bubble" uses on the local account: the bubble closes at once.
   EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::BubbleForm));
-  (void)form;
   RunFor(59.0);
   EXPECT_EQ(OpenedCount(opened, UIFormId::BubbleForm), 0);
   RunFor(2.0);  // the host has a rewarded advert ready
