@@ -227,13 +227,7 @@ TEST_F(CashForms, RecordScreenShowsBothLinesThatShareAnIndex) {
   EXPECT_EQ(form->RowCount(), 2u);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace QZ::Main;
-
-class CashMarks : public CashForms {};
+using CashMarks = CashForms;
 
 TEST_F(CashMarks, IndiaShowsAndReportsTheSameRupeeMark) {
   RegionInfoManager::Instance().SetCountryName("IN");

@@ -7,6 +7,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashFormData.h"
 #include "game/economy/GetCashManager.h"
+#include "game/economy/AssetSelectFormData.h"
 #include "game/lobby/ui/BubbleForm.h"
 #include "game/startup/RegionInfoManager.h"
 
@@ -56,6 +57,35 @@ TEST_F(LobbyRewardForms, ProgressTipLeadsToTheCashOutScreenOnlyWhenFull) {
     RunFor(0.5);
     EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::GetCashProgressTipForm));
   }
+}
+
+TEST_F(LobbyRewardForms, BubbleWithUsesHopsAndOffersTheBubbleReward) {
+  QZNormalMissionsProgressData progress;
+  QZMissionProgressData bubble;
+  bubble.getId = "Bubble";
+  bubble.getFrequency = 5;
+  progress.getMissionList = std::vector{bubble};
+  AssetManager::Instance().LocalNormalMissionsProgressData = progress;
+  auto* form = Open<BubbleForm>(UIFormId::BubbleForm, BubbleFormData{0, 100, 200, 300, 400});
+  ASSERT_NE(form, nullptr);
+  Engine::Transform* button = form->transform()->Find("Btn_Open");
+  ASSERT_TRUE(button->gameObject()->activeSelf());
+  const float x = button->position().x;
+  EXPECT_GE(x, 100);
+  EXPECT_LE(x, 200);
+  RunFor(21.0);  // one hop within 14 to 20 s
+  ASSERT_TRUE(UIExtension::HasUIForm(ui, UIFormId::BubbleForm));
+  EXPECT_NE(button->position().x, x) << "a new spot";
+  Click(form, "Btn_Open");
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back().id, UIFormId::AssetSelectForm);
+  const auto* offer = std::any_cast<AssetSelectFormData>(&opened.back().data);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->source, "Bubble");
+  EXPECT_EQ(offer->normalMissionId, "Bubble");
+  EXPECT_EQ(offer->adMissionId, "Bubble");
+  RunFor(0.5);
+  EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::BubbleForm));
 }
 
 }  // namespace
