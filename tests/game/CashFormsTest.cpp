@@ -11,6 +11,8 @@
 #include "game/economy/FastWithdrawalManager.h"
 #include "game/economy/GetCashFormData.h"
 #include "game/economy/GetCashManager.h"
+#include "engine/ui/Image.h"
+#include "game/economy/ui/GetCashForm.h"
 #include "game/economy/ui/GetCashRecordForm.h"
 #include "game/economy/ui/LargeWithdrawalsForm.h"
 #include "game/lobby/SignManager.h"
@@ -225,6 +227,46 @@ TEST_F(CashForms, RecordScreenShowsBothLinesThatShareAnIndex) {
   cash.UpdateGetCashHistory(true);  // the same records again
   Step(3);
   EXPECT_EQ(form->RowCount(), 2u);
+}
+
+TEST_F(CashForms, AllTiersWithdrawnSelectsTheFirstAndRefuses) {
+  QZNormalStrategyWithdrawTaskData first, big;
+  first.getId = "FirstWithdraw";
+  first.getRewardAmount = 1;
+  big.getId = "Redwithdraw02";
+  big.getRewardAmount = 100;
+  GetCashManager& cash = GetCashManager::Instance();
+  cash.SetLocalGetWithdrawTaskList({first, big});
+  for (GetCashModel& tier : cash.cashItems1) tier.CashStatus = GetCashStatus::HaveGetCash;
+  auto* form = Open<GetCashForm>(UIFormId::GetCashForm, GetCashFormData{Country::Indonesia, false});
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(form->Items().size(), 2u);
+  EXPECT_EQ(form->CurGetCashFormItem(), form->Items().front().get());
+  EXPECT_TRUE(logs->Contains("getCashFormItems 2"));
+  const auto* describe = form->transform()->Find("BG_GetCash/Content/DescribleNode/BaseText")->gameObject()->GetComponent<Engine::Text>();
+  EXPECT_EQ(describe->text(), "<NoKey>GetCashForm.Withdrawn");
+  Click(form, "BG_GetCash/GetCash/Btn_GetCash");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"<NoKey>Common.HasGetCash"});
+  EXPECT_FALSE(form->IsClickBtn);
+}
+
+TEST_F(CashForms, GuideTipFillsTowardsTheBigTier) {
+  QZNormalStrategyWithdrawTaskData big;
+  big.getId = "Redwithdraw03";
+  big.getCostAssets = 50000;
+  GetCashManager::Instance().SetLocalGetWithdrawTaskList({big});
+  RegionInfoManager::Instance().SetCountryName("IN");
+  AssetManager::Instance().LocalHongBaoAllNum = 12345;
+  auto* form = Open<MyVQXUGuiForm>(UIFormId::GetCashGuideTipsForm);
+  ASSERT_NE(form, nullptr);
+  const Engine::Transform* bar = form->transform()->Find("Content/BG/TipsNode/Money/ProgressBG");
+  const auto* text = bar->Find("Text_Progress")->gameObject()->GetComponent<Engine::Text>();
+  const auto* fill = bar->Find("ProgressFG")->gameObject()->GetComponent<Engine::Image>();
+  EXPECT_GT(fill->fillAmount(), 0.24f);
+  EXPECT_LT(fill->fillAmount(), 1.0f);
+  RunFor(1.7);
+  EXPECT_EQ(fill->fillAmount(), 1.0f);
+  EXPECT_EQ(text->text(), "50k/50k");
 }
 
 using CashMarks = CashForms;
