@@ -19,6 +19,7 @@
 #include "game/lobby/MsgDialogForm.h"
 #include "game/lobby/RedPoint.h"
 #include "game/lobby/ReviewForm.h"
+#include "game/lobby/ui/RegisterSideGameForms.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
@@ -120,6 +121,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
+  RegisterSideGameForms(registry);
   RegisterCashForms(registry);
   RegisterLobbyRewardForms(registry);
 }

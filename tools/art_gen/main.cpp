@@ -10,6 +10,7 @@
 #include "art_gen/CashAtlas.h"
 #include "art_gen/ChessAtlas.h"
 #include "art_gen/GameAtlas.h"
+#include "art_gen/LobbyAtlas.h"
 #include "art_gen/MapAtlas.h"
 #include "art_gen/UiAtlases.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   atlases.push_back(ArtGen::MapAtlas());
   atlases.push_back(ArtGen::ChessAtlas());
   atlases.push_back(ArtGen::GameAtlas());
+  atlases.push_back(ArtGen::LobbyAtlas());
   for (ArtGen::AtlasArt& atlas : ArtGen::CashAtlases()) atlases.push_back(std::move(atlas));
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
