@@ -9,6 +9,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "game/LobbyDialogTest.h"
+#include "game/economy/AssetFormData.h"
 #include "game/economy/AssetSelectFormData.h"
 #include "game/economy/TaskManager.h"
 #include "game/lobby/PropData.h"
@@ -108,6 +109,26 @@ TEST_F(LobbyDialogShot, ThePropOffer) {
   Look(pixels, {{"the golden lucky dice", -140, 70, {0xFF, 0xD5, 0x4A, 255}, 50},
                 {"the blue shield", 145, 90, {0x40, 0x9E, 0xED, 255}, 60},
                 {"the green advert button", -150, -230, {0x43, 0xA0, 0x47, 255}, 50}});
+}
+
+TEST_F(LobbyDialogShot, TheReceiveDialog) {
+  AssetFormData claim = AssetFormData::GetAssetFormData("Bubble", "Bubble", "", true, AssetReceiveType::ShowReceiveForm, 10014);
+  claim.assetType = AssetType::HongBao;
+  claim.prizeAmount = 1500;
+  ASSERT_TRUE(OpenForm<Engine::Component>(UIFormId::AssetReceiveForm, std::any(AssetReceiveFormData{claim, -5})));
+  const Engine::PixelBuffer pixels = Shot("reward_receive.png");
+  // The held native advert lifts the content to 150 above the centre.
+  Look(pixels, {{"the cream panel", -380, 150, {0xFF, 0xF6, 0xE8, 255}, 30},
+                {"the green receive button", -200, -180, {0x43, 0xA0, 0x47, 255}, 50}});
+}
+
+TEST_F(LobbyDialogShot, ThePropQuestionWithoutStockShowsTheAdvertMark) {
+  ASSERT_TRUE(OpenForm<Engine::Component>(UIFormId::PropUseForm,
+                                          std::any(PropUseFormData::Create(PropType::Shield, "Protect your piece?", nullptr, nullptr))));
+  const Engine::PixelBuffer pixels = Shot("prop_question.png");
+  Look(pixels, {{"the blue no button", -330, -280, {0x4F, 0x8F, 0xD8, 255}, 50},
+                {"the green yes button", 330, -300, {0x43, 0xA0, 0x47, 255}, 50},
+                {"the red advert mark", 70, -280, {0xE5, 0x39, 0x35, 255}, 40}});
 }
 
 }  // namespace
