@@ -128,6 +128,11 @@ TEST_F(RewardDialogs, AnAdvertClaimWaitsInTheReceiveDialogUntilItsButton) {
 
 TEST_F(RewardDialogs, ANormalMissionAtItsLimitShowsNoAmountAndItsButtonOnlyLogs) {
   Veteran();
+  auto* earlier = OpenChoice("Task", "DailyMission", "DailyMissionAd");
+  ASSERT_NE(earlier, nullptr);
+  EXPECT_NE(Text(*earlier, "Content/Text_Amount"), "");
+  earlier->Close(true);
+  Step(2);
   for (int claim = 0; claim < 6; ++claim) {
     auto record = Assets().GetAssetFormData("DailyMission", "Task", "", true, AssetReceiveType::RefreshAsset, 10014);
     ASSERT_TRUE(record.has_value()) << claim;

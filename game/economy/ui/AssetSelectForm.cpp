@@ -80,6 +80,8 @@ void AssetSelectForm::OnOpen(const std::any& userData) {
   mAssetFormData = DampedClaim(formData.normalMissionId, formData.source, AssetReceiveType::RefreshUI);
   mAssetFormDataByAd = DampedClaim(formData.adMissionId, formData.source, AssetReceiveType::ShowReceiveForm);
   AssetManager& assets = AssetManager::Instance();
+  // The form is pooled: an amount of an earlier opening is not left showing.
+  if (Text_Amount) Text_Amount->SetText("");
   if (mAssetFormData) {
     const QZStrategyMissionTaskData* mission = assets.GetStrategyMissionTaskDataById(formData.normalMissionId, true);
     if (mission != nullptr && TextOf(mission->getAssetName) == AssetNames::HongBao && Text_Amount)
