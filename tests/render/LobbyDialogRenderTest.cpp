@@ -98,6 +98,8 @@ TEST_F(LobbyDialogShot, TheTaskList) {
   Look(pixels, {{"the orange title ribbon", -300, 680, {0xF0, 0x7C, 0x1E, 255}, 70},
                 {"the first task's green claim button", 310, 470, {0x43, 0xA0, 0x47, 255}, 50},
                 {"the second task's yellow go button", 310, 260, {0xF0, 0xA8, 0x18, 255}, 50},
+                {"the first task's full progress bar", 90, 451, {0x7C, 0xD3, 0x4A, 255}, 50},
+                {"the second task's empty progress bar", 90, 240, {0x8A, 0x5A, 0x2B, 255}, 50},
                 {"the blue back button", -150, -650, {0x4F, 0x8F, 0xD8, 255}, 50}});
 }
 
