@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "game/economy/ui/RegisterRewardForms.h"
+#include "game/lobby/ui/RegisterGuidePropForms.h"
 #include "game/match/ui/RegisterMatchForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
@@ -120,6 +122,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
   RegisterSideGameForms(registry);
+  RegisterGuidePropForms(registry);
+  RegisterRewardForms(registry);
 }
 
 }  // namespace QZ::Main
