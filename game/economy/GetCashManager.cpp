@@ -237,7 +237,7 @@ double GetCashManager::GetCurBigWithdrawtCostAssets() const {
       country == Country::Indonesia ? cashItems1 : country == Country::India ? cashItems2 : cashItems3;
   const size_t position = country == Country::Indonesia ? 1 : 0;
   if (position >= items.size()) {
-    QZDebug::LogError("GetCurBigWithdrawtCostAssets: the big cash-out tier of the country is not loaded");
+    QZDebug::Error("GetCurBigWithdrawtCostAssets: the big cash-out tier of the country is not loaded");
     return 0.0;
   }
   return items[position].WithdrawData.getCostAssets;
