@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "game/economy/ui/RegisterRewardEffectForms.h"
 #include "game/match/ui/RegisterMatchForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
@@ -118,6 +119,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
+  RegisterRewardEffectForms(registry);
 }
 
 }  // namespace QZ::Main
