@@ -9,7 +9,7 @@ namespace {
 // A gold star on a soft halo, with a darker rim and a lit inner star.
 void DrawBadge(Canvas& c) {
   const Vec2 centre{160, 165};
-  c.Fill(Circle(centre, 158), WithAlpha(Hex(0xFFE082), 0.35f));
+  c.Fill(Circle({160, 160}, 156), WithAlpha(Hex(0xFFE082), 0.35f));
   c.Fill(Star(centre, 150, 82, 5), Hex(0xC77800));
   c.Fill(Star({160, 160}, 136, 74, 5), [](Vec2 p) { return Mix(Hex(0xFFE45C), Hex(0xF5A300), p.y / 300.0f); });
   c.Fill(Circle({160, 168}, 64), Hex(0xE08A00));

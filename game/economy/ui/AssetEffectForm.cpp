@@ -81,6 +81,9 @@ void AssetEffectForm::GenerateAsset(Engine::Vector3 start, Engine::Vector3 end, 
                                 (start.y + end.y) / 2, 0.0f};
   AssetPathItem item;
   item.icon = icon->GetComponent<Engine::Image>();
+  // The clone asks for its sprite too: one made while the atlas still loads
+  // would stay blank.
+  if (item.icon) UIUtils::ReplaceImageInAtlas(item.icon.get(), IconOf(data.AssetType), false);
   item.transform = t;
   item.path = AssetEffectManager::draw_bezier_curves({start, control, end}, CurveStep);
 
