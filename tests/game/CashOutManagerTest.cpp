@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlatformBridgeTest.h"
 #include "framework/utility/CultureInfo.h"
 #include "game/economy/AssetManager.h"
+#include "game/economy/FastWithdrawalManager.h"
 #include "game/economy/GetCashManager.h"
 #include "game/match/PlayerManager.h"
 #include "game/startup/RegionInfoManager.h"
@@ -237,6 +239,33 @@ TEST_F(CashOutManagerTest, AWithdrawalIsSingleFlightAndBooksWhatThePlatformPaid)
   EXPECT_EQ(outcomes.back(), false);
   EXPECT_FALSE(Cash().IsWithdrawing());
   EXPECT_EQ(notices.size(), 2u) << "no notice without needPopup";
+}
+
+TEST_F(CashOutManagerTest, APaidFastWithdrawalReportsInTheCountrysCurrencyAndClosesTheTrack) {
+  PhoneBuild();
+  StartAnalytics();
+  Country("US");
+  PlayerManager::Instance().SetGlobalAccount("0812", "Ana", "DANA");
+  Cash().SetGetWithdrawTaskList({Task("PiggyBankWithdraw2", 150000, 0)});
+  std::optional<bool> outcome;
+  Cash().Withdraw(false, "PiggyBankWithdraw2", [&](bool ok) { outcome = ok; }, false);
+  const Testing::FakeHost::Call* sent = host->Last("globalWithdraw");
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->json["payeeAccount"], "0812");
+  EXPECT_EQ(sent->json["walletChannel"], "DANA");
+  EXPECT_EQ(logs->Count(Engine::LogType::Log, "0812"), 0) << "the payee account is never logged";
+
+  HostAnswers("globalWithdraw", {{"ret", true}, {"getAssetList", {{{"getAssetName", "红包"}, {"getAssetAmount", 7}}}}});
+  RunFor(0.1);
+  EXPECT_EQ(outcome, true);
+  EXPECT_EQ(EventCount("Cash150_Success"), 1);
+  EXPECT_EQ(EventCount("Cash50_Success"), 0);
+  EXPECT_EQ(FastWithdrawalManager::Instance().UserData().WithdrawalCount, 1);
+  EXPECT_TRUE(PlayerManager::Instance().UserData().mIsWithdraw);
+  const Testing::FakeHost::Call* report = host->Last("reportWithDraw");
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->json["payCurrency"], "$");
+  EXPECT_EQ(report->json["amount"], 150000);
 }
 
 }  // namespace
