@@ -102,7 +102,7 @@ void AssetEffectManager::ShowAssetEffect(AssetType type, double money, int reque
 std::vector<double> AssetEffectManager::calc_combination_number(int n, int k) {
   std::vector<double> row{1.0};
   for (int line = 1; line <= n; ++line) {
-    for (int i = static_cast<int>(row.size()) - 1; i >= 1; --i) row[static_cast<size_t>(i)] += row[static_cast<size_t>(i - 1)];
+    for (size_t i = row.size() - 1; i >= 1; --i) row[i] += row[i - 1];
     row.push_back(1.0);
   }
   row.resize(static_cast<size_t>(std::max(0, k)), 0.0);

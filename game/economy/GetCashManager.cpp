@@ -52,8 +52,9 @@ void SortTasks(std::vector<QZNormalStrategyWithdrawTaskData>& list) {
             [](const auto& x, const auto& y) { return GetCashManager::CashComparer(x, y) < 0; });
 }
 
-std::vector<QZStrategyWithdrawRecordData> RecordsOf(const std::optional<QZNormalAssetsInfoData>& info) {
-  return info && info->getWithdrawRecords ? *info->getWithdrawRecords : std::vector<QZStrategyWithdrawRecordData>{};
+const std::vector<QZStrategyWithdrawRecordData>& RecordsOf(const std::optional<QZNormalAssetsInfoData>& info) {
+  static const std::vector<QZStrategyWithdrawRecordData> kNone;
+  return info && info->getWithdrawRecords ? *info->getWithdrawRecords : kNone;
 }
 
 bool IsPaid(const QZStrategyWithdrawRecordData& record, bool isToday) {
@@ -143,7 +144,7 @@ void GetCashManager::InitGetCashList(bool gotoLocal) {
 }
 
 void GetCashManager::UpdateGetCashHistory(bool gotoLocal) {
-  const std::vector<QZStrategyWithdrawRecordData> records =
+  const std::vector<QZStrategyWithdrawRecordData>& records =
       RecordsOf(gotoLocal ? mLocalNormalAssetsInfoData : mNormalAssetsInfoData);
   for (size_t i = 0; i < records.size(); ++i) {
     const QZStrategyWithdrawRecordData& record = records[i];
@@ -193,14 +194,14 @@ bool GetCashManager::HadWithdraw(const std::string& withdrawTaskId, bool isToday
 }
 
 int GetCashManager::WithdrawTime(const std::string& withdrawTaskId, bool isToday, bool gotoLocal) const {
-  const auto records = RecordsOf(gotoLocal ? mLocalNormalAssetsInfoData : mNormalAssetsInfoData);
+  const auto& records = RecordsOf(gotoLocal ? mLocalNormalAssetsInfoData : mNormalAssetsInfoData);
   return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const auto& record) {
     return record.getWithdrawTaskId == withdrawTaskId && IsPaid(record, isToday);
   }));
 }
 
 int GetCashManager::WithdrawTime(bool isToday, bool gotoLocal) const {
-  const auto records = RecordsOf(gotoLocal ? mLocalNormalAssetsInfoData : mNormalAssetsInfoData);
+  const auto& records = RecordsOf(gotoLocal ? mLocalNormalAssetsInfoData : mNormalAssetsInfoData);
   return static_cast<int>(
       std::count_if(records.begin(), records.end(), [&](const auto& record) { return IsPaid(record, isToday); }));
 }
@@ -259,17 +260,19 @@ void GetCashManager::BeginWithdraw() {
 void GetCashManager::Withdraw(bool gotoLocal, const std::string& missionId, WithdrawCallback callback,
                               bool needPopup) {
   if (RefuseWhileWithdrawing(missionId)) return;
-  if (GetNormalStrategyWithdrawTaskData(missionId, gotoLocal) == nullptr) {
+  const QZNormalStrategyWithdrawTaskData* task = GetNormalStrategyWithdrawTaskData(missionId, gotoLocal);
+  if (task == nullptr) {
     if (needPopup) ShowNotice("GetCashForm.WithdrawalFail");
     if (callback) callback(false);
     return;
   }
+  const double reward = task->getRewardAmount;
   BeginWithdraw();
   const GMUserData& user = PlayerManager::Instance().UserData();
   QZSDKLogicManager::Instance().GlobalWithdraw(
       missionId, TextOf(user.mPayeeChannel), TextOf(user.mPayeeAccount), TextOf(user.mPayeeName), gotoLocal,
-      [this, gotoLocal, missionId, needPopup, callback = std::move(callback)](bool ok, const QZWithdrawData& data) {
-        OnWithdrawAnswer(ok, data, gotoLocal, missionId, needPopup, true, callback);
+      [gotoLocal, missionId, needPopup, reward, callback = std::move(callback)](bool ok, const QZWithdrawData& data) {
+        Instance().OnWithdrawAnswer(ok, data, gotoLocal, missionId, needPopup, reward, callback);
       });
 }
 
@@ -285,14 +288,14 @@ void GetCashManager::ExtremeWithdrawLarge(bool gotoLocal, const std::string& mis
   BeginWithdraw();
   QZSDKLogicManager::Instance().WithdrawNew(
       missionId, name, card, phone, gotoLocal,
-      [this, gotoLocal, missionId, needPopup, callback = std::move(callback)](bool ok, const QZWithdrawData& data) {
-        OnWithdrawAnswer(ok, data, gotoLocal, missionId, needPopup, false, callback);
+      [gotoLocal, missionId, needPopup, callback = std::move(callback)](bool ok, const QZWithdrawData& data) {
+        Instance().OnWithdrawAnswer(ok, data, gotoLocal, missionId, needPopup, std::nullopt, callback);
       });
 }
 
 void GetCashManager::OnWithdrawAnswer(bool ok, const QZWithdrawData& data, bool gotoLocal,
-                                      const std::string& missionId, bool needPopup, bool fullBooking,
-                                      const WithdrawCallback& callback) {
+                                      const std::string& missionId, bool needPopup,
+                                      std::optional<double> reportedReward, const WithdrawCallback& callback) {
   mWithdrawing = false;
   MainUIManger::ShowLoadWaitForm(false);
   if (!ok) {
@@ -300,11 +303,9 @@ void GetCashManager::OnWithdrawAnswer(bool ok, const QZWithdrawData& data, bool 
     if (callback) callback(false);
     return;
   }
-  // The task as it was when the answer came (a strategy reply may have
-  // replaced the list meanwhile).
-  const QZNormalStrategyWithdrawTaskData* found = GetNormalStrategyWithdrawTaskData(missionId, gotoLocal);
-  const std::optional<QZNormalStrategyWithdrawTaskData> task =
-      found ? std::optional<QZNormalStrategyWithdrawTaskData>(*found) : std::nullopt;
+  // A global withdrawal books in full; one with the payee's ID card only
+  // updates the balances and tiers.
+  const bool fullBooking = reportedReward.has_value();
   if (fullBooking) {
     PlayerManager::Instance().UpdateGameServerByWithdraw();
     for (const auto& [piggyTask, event] : {std::pair{"PiggyBankWithdraw1", QZTalkingDataManager::Cash50_Success},
@@ -316,13 +317,15 @@ void GetCashManager::OnWithdrawAnswer(bool ok, const QZWithdrawData& data, bool 
   }
   AssetManager::Instance().UpdateAllAsset(data.getAssetList.value_or(std::vector<QZNormalAssetStockData>{}),
                                           gotoLocal);
-  if (fullBooking && task) {
-    QZSDKLogicManager::Instance().ReportWithDraw(missionId, task->getRewardAmount,
+  if (fullBooking) {
+    QZSDKLogicManager::Instance().ReportWithDraw(missionId, *reportedReward,
                                                  CurrencyOf(RegionInfoManager::Instance().GetCountry()), false);
   }
   MarkTiersWithdrawn(missionId);
   UIChange::Fire(this, UIChangeEventType::RefreshAsset);
-  if (needPopup) ShowNotice("GetCashForm.WithdrawalTip", fullBooking ? std::function<void()>(OfferReviewOnce) : nullptr);
+  if (needPopup) {
+    ShowNotice("GetCashForm.WithdrawalTip", fullBooking ? std::function<void()>(OfferReviewOnce) : nullptr);
+  }
   if (callback) callback(true);
 }
 

@@ -78,7 +78,10 @@ class GetCashManager : public RunScopedInstance<GetCashManager> {
   // country's tier list lacks it.
   double GetCurBigWithdrawtCostAssets() const;
 
-  // ---- withdrawals (the callback, when given, gets the outcome once) ----
+  // ---- withdrawals ----
+  // The callback, when given, gets the outcome once. A request made while
+  // another is in flight is dropped (logged) and its callback never runs:
+  // the screen that sent the first one waits for that answer.
   // To the payee account stored in the profile.
   void Withdraw(bool gotoLocal, const std::string& missionId, WithdrawCallback callback, bool needPopup);
   void ExtremeWithdrawQuick(bool gotoLocal, const std::string& missionId, WithdrawCallback callback, bool needPopup);
@@ -103,8 +106,10 @@ class GetCashManager : public RunScopedInstance<GetCashManager> {
   // Logs and answers true while a request is in flight.
   bool RefuseWhileWithdrawing(const std::string& missionId) const;
   void BeginWithdraw();
+  // `reportedReward`: the task's reward of a global withdrawal, none for a
+  // withdrawal with the payee's ID card.
   void OnWithdrawAnswer(bool ok, const QZWithdrawData& data, bool gotoLocal, const std::string& missionId,
-                        bool needPopup, bool fullBooking, const WithdrawCallback& callback);
+                        bool needPopup, std::optional<double> reportedReward, const WithdrawCallback& callback);
   void MarkTiersWithdrawn(const std::string& taskId);
 
   std::vector<QZNormalStrategyWithdrawTaskData> mGetWithdrawTaskList;

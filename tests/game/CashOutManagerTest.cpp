@@ -52,7 +52,8 @@ class CashOutManagerTest : public Testing::PlatformBridgeTest {
  protected:
   void SetUp() override {
     PlatformBridgeTest::SetUp();
-    Table<QZGetCashInfo>("\t1\tFirstWithdraw\t0\n\t2\tRedwithdraw02\t10\n\t3\tRedwithdraw03\t10\n\t4\tRedwithdraw04\t10\n");
+    Table<QZGetCashInfo>(
+        "\t1\tFirstWithdraw\t0\n\t2\tRedwithdraw02\t10\n\t3\tRedwithdraw03\t10\n\t4\tRedwithdraw04\t10\n");
     GameForms::Instance().opener = [this](UIFormId id, std::any data, UiFormOpenType) {
       if (id == UIFormId::QZConfirmForm) notices.push_back(std::any_cast<ConfirmFormData>(data).Content);
     };
@@ -170,7 +171,8 @@ TEST_F(CashOutManagerTest, AMissingBigTierIsALoggedZeroForEveryCountry) {
   EXPECT_EQ(logs->Count(Engine::LogType::Error, "big cash-out tier"), 4);
 
   Cash().SetLocalGetWithdrawTaskList(
-      {Task("FirstWithdraw", 1, 10), Task("Redwithdraw02", 2, 20), Task("Redwithdraw03", 3, 30), Task("Redwithdraw04", 4, 40)});
+      {Task("FirstWithdraw", 1, 10), Task("Redwithdraw02", 2, 20), Task("Redwithdraw03", 3, 30),
+       Task("Redwithdraw04", 4, 40)});
   const std::pair<const char*, double> costs[] = {{"ID", 20}, {"IN", 30}, {"US", 40}, {"BR", 40}};
   for (const auto& [code, cost] : costs) {
     Country(code);
@@ -255,7 +257,8 @@ TEST_F(CashOutManagerTest, APaidFastWithdrawalReportsInTheCountrysCurrencyAndClo
   EXPECT_EQ(sent->json["walletChannel"], "DANA");
   EXPECT_EQ(logs->Count(Engine::LogType::Log, "0812"), 0) << "the payee account is never logged";
 
-  HostAnswers("globalWithdraw", {{"ret", true}, {"getAssetList", {{{"getAssetName", "红包"}, {"getAssetAmount", 7}}}}});
+  HostAnswers("globalWithdraw",
+              {{"ret", true}, {"getAssetList", {{{"getAssetName", "红包"}, {"getAssetAmount", 7}}}}});
   RunFor(0.1);
   EXPECT_EQ(outcome, true);
   EXPECT_EQ(EventCount("Cash150_Success"), 1);
