@@ -72,6 +72,13 @@ TEST_F(PlayerLevelTest, ALevelChangeShowsTheBannerForTwoSeconds) {
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(TextOf(banner, "Content/BaseImage_1/BaseText"), "3");
   EXPECT_NE(TextOf(banner, "Content/BaseImage_1/Tip").find("LevelUpForm.LevelUp"), std::string::npos);
+  // A second level within the two seconds finds the banner showing: it
+  // keeps the level of its opening.
+  player.AddExp(300);
+  Settle();
+  EXPECT_EQ(player.UserData().mPlayerLevel, 4);
+  EXPECT_EQ(Banner(), banner);
+  EXPECT_EQ(TextOf(banner, "Content/BaseImage_1/BaseText"), "3");
   RunFor(1.8);
   EXPECT_NE(Banner(), nullptr);
   RunFor(1.5);  // two seconds, then the fade
