@@ -47,8 +47,11 @@ int Compare(const std::string& a, const std::string& b) {
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
+// A merge sort: ids whose "RedWithdraw" rest is a number for some and text
+// for others can order in a circle, which std::sort may answer by reading
+// past the list.
 void SortTasks(std::vector<QZNormalStrategyWithdrawTaskData>& list) {
-  std::sort(list.begin(), list.end(),
+  std::stable_sort(list.begin(), list.end(),
             [](const auto& x, const auto& y) { return GetCashManager::CashComparer(x, y) < 0; });
 }
 

@@ -88,6 +88,15 @@ TEST_F(CashOutManagerTest, CashComparerOrdersByAmountThenRedWithdrawNumberThenTe
   std::vector<std::string> order;
   for (const auto& task : Cash().GetWithdrawTaskList()) order.push_back(TextOf(task.getId));
   EXPECT_EQ(order, (std::vector<std::string>{"Cheap", "RedWithdraw2", "RedWithdraw10", "Big"}));
+
+  // Numbers and texts can order in a circle (2 < 10 by number, 10 < 1X <
+  // 2 by text): sorting many such tasks keeps every one of them.
+  std::vector<QZNormalStrategyWithdrawTaskData> circle;
+  for (int i = 0; i < 60; ++i) {
+    for (const char* id : {"RedWithdraw2", "RedWithdraw10", "RedWithdraw1X"}) circle.push_back(Task(id));
+  }
+  Cash().SetGetWithdrawTaskList(circle);
+  EXPECT_EQ(Cash().GetWithdrawTaskList().size(), circle.size());
 }
 
 TEST_F(CashOutManagerTest, HadWithdrawCountsOnlyPaidRecordsOfTheTaskAndTodayWhenAsked) {
