@@ -18,6 +18,7 @@
 #include "game/lobby/MsgDialogForm.h"
 #include "game/lobby/RedPoint.h"
 #include "game/lobby/ReviewForm.h"
+#include "game/lobby/ui/RegisterSideGameForms.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
@@ -120,6 +121,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
   RegisterRewardEffectForms(registry);
+  RegisterSideGameForms(registry);
 }
 
 }  // namespace QZ::Main
