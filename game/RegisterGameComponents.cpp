@@ -8,6 +8,7 @@
 #include "game/match/MapPointData.h"
 #include "game/economy/ui/RegisterRewardForms.h"
 #include "game/lobby/ui/RegisterGuidePropForms.h"
+#include "game/economy/ui/RegisterRewardEffectForms.h"
 #include "game/match/ui/RegisterMatchForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
@@ -121,6 +122,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
+  RegisterRewardEffectForms(registry);
   RegisterSideGameForms(registry);
   RegisterGuidePropForms(registry);
   RegisterRewardForms(registry);

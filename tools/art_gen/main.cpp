@@ -8,6 +8,7 @@
 
 #include "art_gen/ChessAtlas.h"
 #include "art_gen/GameAtlas.h"
+#include "art_gen/LevelUpAtlas.h"
 #include "art_gen/LobbyAtlas.h"
 #include "art_gen/MapAtlas.h"
 #include "art_gen/RewardDialogArt.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   atlases.push_back(ArtGen::MapAtlas());
   atlases.push_back(ArtGen::ChessAtlas());
   atlases.push_back(ArtGen::GameAtlas());
+  atlases.push_back(ArtGen::LevelUpAtlas());
   atlases.push_back(ArtGen::LobbyAtlas());
   ArtGen::AddRewardIcons(atlases);
   atlases.push_back(ArtGen::LobbyDialogAtlas());
