@@ -8,6 +8,9 @@
 #include "game/match/MapPointData.h"
 #include "game/economy/ui/RegisterCashForms.h"
 #include "game/lobby/ui/RegisterLobbyRewardForms.h"
+#include "game/economy/ui/RegisterRewardForms.h"
+#include "game/lobby/ui/RegisterGuidePropForms.h"
+#include "game/economy/ui/RegisterRewardEffectForms.h"
 #include "game/match/ui/RegisterMatchForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
@@ -121,9 +124,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
+  RegisterRewardEffectForms(registry);
   RegisterSideGameForms(registry);
   RegisterCashForms(registry);
   RegisterLobbyRewardForms(registry);
+  RegisterGuidePropForms(registry);
+  RegisterRewardForms(registry);
 }
 
 }  // namespace QZ::Main

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/FastWithdrawalManager.h"
-#include "game/economy/GetCashFormData.h"
+#include "game/economy/ui/GetCashFormData.h"
 #include "game/economy/GetCashManager.h"
 #include "engine/ui/Image.h"
 #include "game/economy/ui/GetCashForm.h"
@@ -215,12 +215,10 @@ TEST_F(CashForms, RecordScreenShowsBothLinesThatShareAnIndex) {
   b.getCashAmount = 2;
   platform.getWithdrawRecords = std::vector{a};
   local.getWithdrawRecords = std::vector{b};
-  cash.NormalAssetsInfoData = platform;
-  cash.UpdateGetCashHistory(false);
-  cash.LocalNormalAssetsInfoData = local;
-  cash.UpdateGetCashHistory(true);
+  cash.SetNormalAssetsInfoData(platform);
+  cash.SetLocalNormalAssetsInfoData(local);
   ASSERT_EQ(cash.cashRecordItems.size(), 2u);
-  EXPECT_EQ(cash.cashRecordItems[0].second.Index, cash.cashRecordItems[1].second.Index);
+  EXPECT_EQ(cash.cashRecordItems.at("p-1").Index, cash.cashRecordItems.at("l-1").Index);
   auto* form = Open<GetCashRecordForm>(UIFormId::GetCashRecordForm);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->RowCount(), 2u);

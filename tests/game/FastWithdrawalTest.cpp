@@ -155,7 +155,7 @@ TEST_F(FastWithdrawal, ChipsWithdrawalAndRepairAfterLogin) {
   paid.getWithdrawTaskId = "PiggyBankWithdraw1";
   paid.getStatus = 100;
   info.getWithdrawRecords = std::vector{paid};
-  QZ::Main::GetCashManager::Instance().NormalAssetsInfoData = info;
+  QZ::Main::GetCashManager::Instance().SetNormalAssetsInfoData(info);
   Track().FixWithdrawalData();
   EXPECT_EQ(Track().UserData().WithdrawalCount, 1);
   EXPECT_EQ(SentValue(), "0|0|1");

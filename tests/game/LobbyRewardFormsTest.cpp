@@ -5,7 +5,7 @@
 #include "CashFormTest.h"
 #include "engine/ui/Image.h"
 #include "game/economy/AssetManager.h"
-#include "game/economy/GetCashFormData.h"
+#include "game/economy/ui/GetCashFormData.h"
 #include "game/economy/GetCashManager.h"
 #include "game/economy/AssetSelectFormData.h"
 #include "game/lobby/ui/BubbleForm.h"

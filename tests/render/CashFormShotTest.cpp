@@ -23,7 +23,7 @@
 #include "game/RegisterGameComponents.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/FastWithdrawalManager.h"
-#include "game/economy/GetCashFormData.h"
+#include "game/economy/ui/GetCashFormData.h"
 #include "game/economy/GetCashManager.h"
 #include "game/startup/localization/XmlLocalizationHelper.h"
 #include "game/startup/ui/UGuiGroupHelper.h"
@@ -211,7 +211,7 @@ TEST_P(CashFormShot, RecordsShowEveryLineOfBothAccounts) {
     line.StatusMsg = "OK";
     line.Amount = 1.5;
     line.Date = "2026-03-01";
-    cash.cashRecordItems.emplace_back(id, line);
+    cash.cashRecordItems.emplace(id, line);
   }
   ASSERT_TRUE(Show(UIFormId::GetCashRecordForm));
   const Engine::PixelBuffer pixels = Render("GetCashRecordForm");

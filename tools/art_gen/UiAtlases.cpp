@@ -80,6 +80,17 @@ void DrawIngot(Canvas& c) {
   c.Fill(Ellipse({32, 32}, {12, 10}), Hex(0xF5C518));
 }
 
+// A treasure chest: a wooden box with a domed lid, gold bands and a lock.
+void DrawTreasureBox(Canvas& c) {
+  c.Fill(RoundedBox({32, 42}, {27, 16}, 4), Hex(0x8D5524));
+  c.Fill(Intersect(Ellipse({32, 26}, {27, 16}), RoundedBox({32, 18}, {27, 10}, 0)), Hex(0xA0642C));
+  c.Fill(RoundedBox({32, 28}, {28, 3}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({14, 38}, {3, 20}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({50, 38}, {3, 20}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({32, 34}, {6, 7}, 2), Hex(0xFFD54A));
+  c.Fill(Circle({32, 33}, 2), Hex(0x5D3A12));
+}
+
 // A die face with `pips` pips.
 void DrawDie(Canvas& c, int pips) {
   c.Fill(RoundedBox({48, 48}, {46, 46}, 14), Hex(0xBDBDBD));
@@ -156,6 +167,7 @@ std::vector<AtlasArt> UiAtlases() {
   icons.sprites.push_back({"Icon_Coin", 64, 64, DrawCoin});
   icons.sprites.push_back({"Icon_RedPacket", 64, 64, DrawRedPacket});
   icons.sprites.push_back({"Icon_Ingot", 64, 64, DrawIngot});
+  icons.sprites.push_back({"baoxiang1", 64, 64, DrawTreasureBox});
   atlases.push_back(icons);
 
   AtlasArt main = atlas("Common_mainAtlas");

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "game/economy/AssetType.h"
-#include "game/economy/GetCashFormData.h"
+#include "game/economy/ui/GetCashFormData.h"
 #include "game/economy/ui/GetCashFormItem.h"
 #include "game/startup/ui/MyVQXUGuiForm.h"
 

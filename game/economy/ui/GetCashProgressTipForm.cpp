@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/utility/TextFormat.h"
 #include "game/economy/AssetManager.h"
-#include "game/economy/GetCashFormData.h"
+#include "game/economy/ui/GetCashFormData.h"
 #include "game/economy/GetCashManager.h"
 #include "game/economy/ui/FormBind.h"
 #include "game/startup/RegionInfoManager.h"
