@@ -7,6 +7,8 @@
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
 #include "game/match/ui/RegisterMatchForms.h"
+#include "game/economy/ui/RegisterBoostForms.h"
+#include "game/lobby/ui/RegisterLobbyForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
 #include "game/startup/ui/LoadingLayer.h"
@@ -118,6 +120,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
+  RegisterBoostForms(registry);
+  RegisterLobbyForms(registry);
 }
 
 }  // namespace QZ::Main

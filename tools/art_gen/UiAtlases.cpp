@@ -137,6 +137,11 @@ std::vector<AtlasArt> UiAtlases() {
   country.sprites.push_back({"IN", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
   country.sprites.push_back({"ID", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
   country.sprites.push_back({"US", 96, 64, DrawUsFlag});
+  // The profile names flags by the country row's id: 1 Indonesia, 2 India,
+  // 3 United States.
+  country.sprites.push_back({"1", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
+  country.sprites.push_back({"2", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
+  country.sprites.push_back({"3", 96, 64, DrawUsFlag});
   atlases.push_back(country);
 
   AtlasArt heads = atlas("Common_HeadAtlas");

@@ -9,6 +9,7 @@
 #include "art_gen/ChessAtlas.h"
 #include "art_gen/GameAtlas.h"
 #include "art_gen/MapAtlas.h"
+#include "art_gen/SlotDigitAtlas.h"
 #include "art_gen/UiAtlases.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   atlases.push_back(ArtGen::MapAtlas());
   atlases.push_back(ArtGen::ChessAtlas());
   atlases.push_back(ArtGen::GameAtlas());
+  atlases.push_back(ArtGen::SlotDigitAtlas());
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
     for (const auto& atlas : atlases) {
