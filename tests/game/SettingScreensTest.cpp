@@ -4,6 +4,8 @@
 #include "engine/ui/Toggle.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "game/lobby/SettingManager.h"
+#include "game/lobby/ui/DropDowmOverride.h"
+#include "game/lobby/ui/LanauageItemDropDown.h"
 #include "game/lobby/ui/LanauageItemToggle.h"
 #include "game/lobby/ui/LanauageSelectForm.h"
 #include "game/lobby/ui/SettingForm.h"
@@ -164,6 +166,26 @@ TEST_F(SettingScreens, TheTestButtonCopiesTheIdsButNeverLogsTheDeviceId) {
   Step(3);
   EXPECT_TRUE(logs->Contains("showMediationDebugger"));
   EXPECT_FALSE(logs->Contains(deviceId));
+}
+
+// The language dropdown lists the offered slots in slot order and switches
+// without storing the choice.
+TEST_F(SettingScreens, TheLanguageDropdownListsSlotsInOrderAndSwitchesWithoutStoring) {
+  Engine::GameObject* widget = Engine::GameObject::CreateUI("LanguageDropdown");
+  Engine::GameObject* dropdown = Engine::GameObject::CreateUI("Dropdown");
+  dropdown->transform()->SetParent(widget->transform());
+  dropdown->AddComponent<DropDowmOverride>();
+  auto* languages = widget->AddComponent<LanauageItemDropDown>();
+  languages->Init("Language", "English", nullptr);
+  std::vector<std::string> texts;
+  for (const auto& option : languages->Dropdown->options()) texts.push_back(option.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"العربية", "English", "INDONESIA", "हिंदी", "اردو"}));
+  EXPECT_EQ(languages->Dropdown->value(), 1);
+  languages->Dropdown->SetValue(3);
+  RunFor(SettingManager::ChangeNoticeDelay + 0.2);
+  EXPECT_EQ(Localization().language(), Language::Japanese);
+  EXPECT_EQ(Localization().GetString("Setting.Title"), "सेटिंग्स");
+  EXPECT_EQ(Setting(SettingManager::LanguageKey), "");
 }
 
 }  // namespace

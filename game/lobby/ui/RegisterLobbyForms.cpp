@@ -6,6 +6,7 @@
 #include "game/lobby/ui/CountryDropDown.h"
 #include "game/lobby/ui/DropDowmOverride.h"
 #include "game/lobby/ui/HeadItem.h"
+#include "game/lobby/ui/LanauageItemDropDown.h"
 #include "game/lobby/ui/LanauageItemToggle.h"
 #include "game/lobby/ui/LanauageSelectForm.h"
 #include "game/lobby/ui/PersonCenterEditorForm.h"
@@ -47,6 +48,7 @@ void RegisterSettings(Engine::ComponentRegistry& registry) {
       .Requires("CloseBtn", "Button");
   registry.Register<LanauageItemToggle>("LanauageItemToggle").Requires("Text", "Text");
   registry.Register<DropDowmOverride>("DropDowmOverride").Extends("Dropdown");
+  registry.Register<LanauageItemDropDown>("LanauageItemDropDown").Requires("Dropdown", "DropDowmOverride");
   registry.Register<SettingForm>("SettingForm")
       .Requires("Content")
       .Requires("Content/CloseBtn", "Button")
