@@ -3,6 +3,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "game/lobby/PersonCenterManager.h"
+#include "game/lobby/ui/CountryDropDown.h"
+#include "game/lobby/ui/DropDowmOverride.h"
 #include "game/lobby/ui/HeadItem.h"
 #include "game/lobby/ui/PersonCenterEditorForm.h"
 #include "game/lobby/ui/PersonCenterForm.h"
@@ -106,6 +108,26 @@ TEST_F(ProfileScreens, TheEditorStoresNameAndHeadTheMomentTheyChange) {
   ASSERT_EQ(editor->HeadItems().size(), PersonCenterManager::Instance().QZHeadInfos.size()) << "the grid is built anew";
   EXPECT_TRUE(editor->HeadItems().at(2)->Toggle->isOn());
   EXPECT_FALSE(editor->HeadItems().at(0)->Toggle->isOn());
+}
+
+// The editor's country choice stores the country of the chosen row and
+// shows its flag; a name that matches no row counts as country 1.
+TEST_F(ProfileScreens, ChoosingACountryStoresItsRowIdAndShowsItsFlag) {
+  auto* editor = OpenForm<PersonCenterEditorForm>(UIFormId::PersonCenterEditorForm);
+  ASSERT_NE(editor, nullptr);
+  auto* countries = editor->transform()
+                        ->Find("Main/ControlNode/CountryDropDown")
+                        ->gameObject()
+                        ->GetComponent<CountryDropDown>();
+  ASSERT_NE(countries, nullptr);
+  countries->Dropdown->SetValue(1);
+  EXPECT_EQ(User().country, 2);
+  ASSERT_NE(countries->SelectImage->sprite(), nullptr);
+  EXPECT_EQ(countries->SelectImage->sprite()->name(), "2");
+  EXPECT_TRUE(logs->Contains("修改前国家：0，修改后国家：2"));
+  EXPECT_EQ(PersonCenterManager::Instance().GetCountryID("Atlantis"), 1);
+  EXPECT_EQ(PersonCenterManager::Instance().GetCountryName(3), "United States");
+  EXPECT_EQ(PersonCenterManager::Instance().GetCountryName(99), "");
 }
 
 }  // namespace

@@ -97,13 +97,12 @@ void FlyRdpForm::OnGiftButtonEvent() {
   const Engine::Ref<FlyRdpForm> self(this);
   AdManager::Instance().ShowAd(
       QZMaxAdCallData::CreateByShow(AdsType::AT_RewardVideo, kFlyRdp, 0, 0),
-      [self, claim](bool paid, const QZAdResultsData* reply) mutable {
+      [self, claim](bool paid, const QZAdResultsData*) mutable {
         if (self) {
           self->isClickBtn = false;
           self->Close(true);
         }
         if (!paid) return;
-        claim->tid = reply != nullptr ? reply->tid.value_or("") : std::string();
         claim->prizeAmount = RewardDampManager::Instance().GetRedPacketCount(kFlyRdp, claim->prizeAmount);
         AssetManager& assets = AssetManager::Instance();
         assets.ReceiveAsset(*claim, assets.AssetRequstId(), [self](bool ret, const QZNormalMissionResultData*) {

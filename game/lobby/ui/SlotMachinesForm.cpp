@@ -114,14 +114,13 @@ void SlotMachinesForm::OnOkBtn() {
   const Engine::Ref<SlotMachinesForm> self(this);
   AdManager::Instance().ShowAd(
       QZMaxAdCallData::CreateByShow(AdsType::AT_RewardVideo, "", 0, 0),
-      [self, amount](bool paid, const QZAdResultsData* reply) {
+      [self, amount](bool paid, const QZAdResultsData*) {
         if (!self) return;
         if (!paid || !self->mAssetFormData) {
           self->IsClickBtn = false;
           self->ShowButtons(true);
           return;
         }
-        self->mAssetFormData->tid = reply != nullptr ? reply->tid.value_or("") : std::string();
         AssetManager& ledger = AssetManager::Instance();
         ledger.ReceiveAsset(*self->mAssetFormData, ledger.AssetRequstId(),
                             [self, amount](bool ret, const QZNormalMissionResultData*) {
