@@ -23,6 +23,7 @@
 #include "game/RegisterGameComponents.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashManager.h"
+#include "game/lobby/SettingManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/PlayerManager.h"
@@ -259,5 +260,32 @@ INSTANTIATE_TEST_SUITE_P(Languages, SettingsShot,
                          testing::Values(Language::English, Language::Japanese, Language::Indonesian, Language::Korean,
                                          Language::Arabic),
                          [](const testing::TestParamInfo<Language>& info) { return Framework::LanguageName(info.param); });
+
+// In the running window: the open settings screen keeps its English texts
+// while the Arabic dictionary loads, and is drawn in Arabic once it has.
+TEST_F(LobbyFormShot, SettingsRedrawInAnotherLanguageAtRunTime) {
+  ASSERT_NE(device_, nullptr);
+  UseDictionary(Language::English);
+  const Engine::PixelBuffer english = Shoot(UIFormId::SettingForm, "SettingForm-switch-English.png");
+  localization_->SetLanguage(Language::Arabic);
+  QZ::Main::SettingManager::Instance().LoadDictionary("Default");
+  Step();
+  const Engine::PixelBuffer loading = device_->ReadPixels();
+  RunFor(QZ::Main::SettingManager::ChangeNoticeDelay + 0.2);
+  Step();
+  EXPECT_TRUE(device_->SavePng((dataDir->path() / "SettingForm-switch-Arabic.png").string()));
+  const Engine::PixelBuffer arabic = device_->ReadPixels();
+  auto differing = [](const Engine::PixelBuffer& a, const Engine::PixelBuffer& b, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) count += Distance(At(a, x, y), At(b, x, y)) > 100;
+    }
+    return count;
+  };
+  EXPECT_LT(differing(english, loading, 120, 195, 420, 230), 10) << "old title while loading";
+  EXPECT_GT(differing(english, arabic, 120, 195, 420, 230), 100) << "the title is redrawn";
+  EXPECT_GT(differing(english, arabic, 88, 375, 300, 415), 100) << "the sound label is redrawn";
+  EXPECT_LT(differing(english, arabic, 350, 380, 440, 410), 10) << "the switches keep their state";
+}
 
 }  // namespace
