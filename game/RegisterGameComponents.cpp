@@ -19,6 +19,7 @@
 #include "game/lobby/MsgDialogForm.h"
 #include "game/lobby/RedPoint.h"
 #include "game/lobby/ReviewForm.h"
+#include "game/lobby/ui/RegisterSideGameForms.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
@@ -122,6 +123,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   RegisterMatchForms(registry);
   RegisterBoostForms(registry);
   RegisterLobbyForms(registry);
+  RegisterSideGameForms(registry);
 }
 
 }  // namespace QZ::Main

@@ -8,6 +8,7 @@
 
 #include "art_gen/ChessAtlas.h"
 #include "art_gen/GameAtlas.h"
+#include "art_gen/LobbyAtlas.h"
 #include "art_gen/MapAtlas.h"
 #include "art_gen/SlotDigitAtlas.h"
 #include "art_gen/UiAtlases.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   atlases.push_back(ArtGen::MapAtlas());
   atlases.push_back(ArtGen::ChessAtlas());
   atlases.push_back(ArtGen::GameAtlas());
+  atlases.push_back(ArtGen::LobbyAtlas());
   atlases.push_back(ArtGen::SlotDigitAtlas());
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
