@@ -12,6 +12,8 @@
 #include "game/lobby/ui/RegisterGuidePropForms.h"
 #include "game/economy/ui/RegisterRewardEffectForms.h"
 #include "game/match/ui/RegisterMatchForms.h"
+#include "game/economy/ui/RegisterBoostForms.h"
+#include "game/lobby/ui/RegisterLobbyForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
 #include "game/startup/ui/LoadingLayer.h"
@@ -125,6 +127,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
   RegisterRewardEffectForms(registry);
+  RegisterBoostForms(registry);
+  RegisterLobbyForms(registry);
   RegisterSideGameForms(registry);
   RegisterCashForms(registry);
   RegisterLobbyRewardForms(registry);

@@ -14,6 +14,7 @@
 #include "art_gen/LobbyAtlas.h"
 #include "art_gen/MapAtlas.h"
 #include "art_gen/RewardDialogArt.h"
+#include "art_gen/SlotDigitAtlas.h"
 #include "art_gen/UiAtlases.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   for (ArtGen::AtlasArt& atlas : ArtGen::CashAtlases()) atlases.push_back(std::move(atlas));
   ArtGen::AddRewardIcons(atlases);
   atlases.push_back(ArtGen::LobbyDialogAtlas());
+  atlases.push_back(ArtGen::SlotDigitAtlas());
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
     for (const auto& atlas : atlases) {
