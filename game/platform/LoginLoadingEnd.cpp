@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/economy/FastWithdrawalManager.h"
 #include "game/lobby/TurntableManager.h"
 #include "game/match/CreateGameData.h"
 #include "game/match/GameDataManager.h"
@@ -13,6 +14,7 @@
 namespace QZ::Main {
 
 void LoginLogicData::LoadingEnd() {
+  FastWithdrawalManager::Instance().FixWithdrawalData();
   if (GameDataManager::Instance().GetGameData().mIsCompleteGameGuide) {
     GameForms::Open(UIFormId::HomeForm, {}, UiFormOpenType::Immediately);
     TurntableManager& wheel = TurntableManager::Instance();

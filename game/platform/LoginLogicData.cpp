@@ -20,7 +20,6 @@
 #include "game/startup/ui/ConfirmFormData.h"
 #include "game/startup/ui/GameForms.h"
 #include "runtime/log/QZDebug.h"
-#include "runtime/util/InvariantNumber.h"
 
 namespace QZ::Main {
 
@@ -174,11 +173,6 @@ void LoginLogicData::Fail(const QZResultsData& record) {
   QZDebug::LogError(record.GetErrorMessage());
 }
 
-int LoginLogicData::ParseSignDay(const std::string& value) {
-  const std::string head = value.substr(0, value.find('|'));
-  return InvariantNumber::Parse<int>(head).value_or(1);
-}
-
 // ---- steps ----
 
 // The desktop build runs no SDK start-up chain, so analytics start here.
@@ -245,7 +239,7 @@ void LoginLogicData::LocalGetReportAppEventData() {
           if (TextOf(info.getPrivacyKey) != "GameSign") continue;
           SignManager& sign = SignManager::Instance();
           sign.SignDate = info.getUpdateTime;
-          sign.SignDay = ParseSignDay(TextOf(info.getPrivacyValue));
+          sign.SignDay = SignManager::ParseSignDay(TextOf(info.getPrivacyValue));
         }
         StepComplete();
       }));

@@ -69,10 +69,6 @@ class LoginLogicData {
 
   void CheckLoginStep(LoginLogicStep step);
 
-  // The sign-in day stored in a "GameSign" value ("3|" is day 3); 1 when the
-  // text before the first "|" is not a whole number.
-  static int ParseSignDay(const std::string& value);
-
  private:
   // The handler of a platform reply, dropped once the sequence is gone; a
   // failure goes to Fail unless the handler takes failures itself.

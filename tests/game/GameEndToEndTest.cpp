@@ -88,32 +88,27 @@ class GameEndToEnd : public Testing::StartupTest {
     ASSERT_GE(AssetManager::Instance().LocalHongBaoAllNum, amount);
   }
 
-  // The prop offer opened before every match. Its play button starts the
-  // match; until the offer's form is in the game, the test runs what that
-  // button runs.
-  void AcceptPropOffer(GameMode mode) {
-    Step(3);
-    if (mode == GameMode::Stage) {
-      auto* home = dynamic_cast<HomeForm*>(Form(UIFormId::HomeForm));
-      ASSERT_NE(home, nullptr);
-      home->StartStageGame();
-      return;
-    }
-    auto* setup = dynamic_cast<TeamSelectForm*>(Form(UIFormId::TeamSelectForm));
-    ASSERT_NE(setup, nullptr);
-    switch (mode) {
-      case GameMode::Local:
-        setup->StartLocal();
-        break;
-      case GameMode::Quick:
-        setup->StartQuickMatch();
-        break;
-      case GameMode::Online:
-        setup->StartOnlineMatch();
-        break;
-      default:
-        setup->StartCollectMatch();
-        break;
+  // The prop offer opened before every match: its play button starts it.
+  void AcceptPropOffer() {
+    ASSERT_TRUE(WaitFor(UIFormId::PropGetForm));
+    Click(UIFormId::PropGetForm, "Content/ButtonArea/GetBtn");
+  }
+
+  // The receipts a prize opens, taken one after the other, and the
+  // progress booster's offer, declined.
+  void TakeRewards() {
+    for (int n = 0; n < 5; ++n) {
+      Step(3);
+      if (Form(UIFormId::AssetProgressForm)) {
+        Click(UIFormId::AssetProgressForm, "Content/Title/Btn_Close");
+      } else if (Form(UIFormId::AssetReceiveForm)) {
+        Click(UIFormId::AssetReceiveForm, "Content/Btn_Receive");
+      } else if (Form(UIFormId::PropReceiveForm)) {
+        Click(UIFormId::PropReceiveForm, "Content/ButtonArea/GetBtn");
+      } else {
+        return;
+      }
+      RunFor(2.0);  // the fly effect
     }
   }
 
@@ -123,15 +118,16 @@ class GameEndToEnd : public Testing::StartupTest {
     ASSERT_TRUE(WaitFor(UIFormId::TurntableForm));
     const TurnTableData& wheel = TurntableManager::Instance().turnTableData;
     const int spins = wheel.DialPlayNums();
-    const double redPackets = AssetManager::Instance().LocalHongBaoAllNum;
+    const double redPackets = AssetManager::Instance().LocalHongBaoNum();
     const GameData& game = GameDataManager::Instance().GetGameData();
     const int props = game.mLuckyLudoNum + game.mShieldNum;
     Click(UIFormId::TurntableForm, "Table/LuckdrawBtn");
     EXPECT_EQ(wheel.DialPlayNums(), spins + 1);
     RunFor(8.0);  // the disc turns for 5.32 s
+    TakeRewards();
     const GameData& after = GameDataManager::Instance().GetGameData();
-    EXPECT_TRUE(AssetManager::Instance().LocalHongBaoAllNum > redPackets ||
-                after.mLuckyLudoNum + after.mShieldNum > props || Form(UIFormId::PropReceiveForm) != nullptr)
+    EXPECT_TRUE(AssetManager::Instance().LocalHongBaoNum() > redPackets ||
+                after.mLuckyLudoNum + after.mShieldNum > props)
         << "the prize was paid";
     Click(UIFormId::TurntableForm, "Table/CloseBtn");
     TickUntil([] { return Form(UIFormId::TurntableForm) == nullptr; });
@@ -148,7 +144,7 @@ class GameEndToEnd : public Testing::StartupTest {
       ASSERT_TRUE(WaitFor(UIFormId::TeamSelectForm));
       Click(UIFormId::TeamSelectForm, mode == GameMode::Local ? "Content/BG/Btn_Start" : "Content/BG/Btn_Matching");
     }
-    AcceptPropOffer(mode);
+    AcceptPropOffer();
     ASSERT_TRUE(WaitForProcedure<ProcedureInGame>());
     EXPECT_EQ(GameManager::Instance().CurGameMode, mode);
     EXPECT_EQ(Form(UIFormId::HomeForm), nullptr);
@@ -161,6 +157,7 @@ class GameEndToEnd : public Testing::StartupTest {
     Click(UIFormId::ResultForm, "Content/Btn_Home");
     ASSERT_TRUE(WaitForProcedure<ProcedureMain>());
     ASSERT_TRUE(WaitFor(UIFormId::HomeForm));
+    TakeRewards();
     EXPECT_EQ(Played(mode), played + 1);
   }
 };

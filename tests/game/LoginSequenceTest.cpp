@@ -231,19 +231,6 @@ TEST_F(LoginSequence, AStepWithoutAnAnswerEndsInTheRetryDialog) {
   EXPECT_EQ(dialogs.size(), 1u);
 }
 
-struct SignCase {
-  const char* value;
-  int day;
-};
-
-class GameSignParse : public testing::TestWithParam<SignCase> {};
-
-TEST_P(GameSignParse, DayBeforeTheBar) { EXPECT_EQ(LoginLogicData::ParseSignDay(GetParam().value), GetParam().day); }
-
-INSTANTIATE_TEST_SUITE_P(LoginSequence, GameSignParse,
-                         testing::Values(SignCase{"3|", 3}, SignCase{"7|", 7}, SignCase{"12|5", 12}, SignCase{"x|", 1},
-                                         SignCase{"", 1}, SignCase{"|", 1}, SignCase{"4", 4}, SignCase{"2.5|", 1}));
-
 TEST_F(LoginSequence, StoredSignInAndFastWithdrawalValuesAreRestored) {
   Returning("IN", "42");
   UseStrategy(2);  // the Indian strategy, which step 4 chooses

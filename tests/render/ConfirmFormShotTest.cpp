@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "FormShot.h"
 #include "game/startup/ui/ConfirmFormData.h"
-#include "game/startup/ui/UIExtension.h"
-#include "game/startup/ui/UiManager.h"
+#include "render/FormShot.h"
 
 namespace {
 
@@ -16,7 +14,17 @@ using Testing::At;
 using Testing::Distance;
 
 // The confirm form, the rating prompt and the toast in English and in Arabic.
-class ConfirmFormShot : public Testing::FormShot, public testing::WithParamInterface<Language> {};
+class ConfirmFormShot : public Testing::FormShot, public testing::WithParamInterface<Language> {
+ protected:
+  // Pixels in the box that are far from the panel's cream: drawn text.
+  static int Ink(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int y1) {
+    int ink = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) ink += Distance(At(pixels, x, y), {0xFF, 0xF6, 0xE8, 255}) > 200;
+    }
+    return ink;
+  }
+};
 
 TEST_P(ConfirmFormShot, NetworkRetryNoticeShowsPanelButtonsAndTexts) {
   ASSERT_NE(device_, nullptr);

@@ -32,9 +32,6 @@
 
 namespace Testing {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
 inline int Distance(Engine::Color32 a, Engine::Color32 b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
@@ -49,8 +46,11 @@ inline Engine::Color32 At(const Engine::PixelBuffer& pixels, int x, int y) {
 // dictionaries, drawn offscreen at 540 x 960 (half the reference canvas).
 // The pictures go to the test's data folder and, when LUDO_SHOT_DIR is set,
 // there as well, so that they can be looked at.
-class FormShot : public Testing::ManagerTest {
+class FormShot : public ManagerTest {
  protected:
+  static constexpr int kWidth = 540;
+  static constexpr int kHeight = 960;
+
   void SetUp() override {
     ManagerTest::SetUp();
     ShippedTables();
@@ -105,19 +105,10 @@ class FormShot : public Testing::ManagerTest {
     return device_->ReadPixels();
   }
 
-  // Pixels in the box that are far from the panel's cream: drawn text.
-  static int Ink(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int y1) {
-    int ink = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) ink += Distance(At(pixels, x, y), {0xFF, 0xF6, 0xE8, 255}) > 200;
-    }
-    return ink;
-  }
-
   std::unique_ptr<Engine::SdlRenderDevice> device_;
   Framework::UIComponent* ui_ = nullptr;
   Framework::LocalizationComponent* localization_ = nullptr;
-  Testing::ScopedEnv noDisplay_{"DISPLAY", std::nullopt};
+  ScopedEnv noDisplay_{"DISPLAY", std::nullopt};
 };
 
 }  // namespace Testing

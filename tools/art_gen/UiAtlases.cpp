@@ -80,6 +80,17 @@ void DrawIngot(Canvas& c) {
   c.Fill(Ellipse({32, 32}, {12, 10}), Hex(0xF5C518));
 }
 
+// A treasure chest: a wooden box with a domed lid, gold bands and a lock.
+void DrawTreasureBox(Canvas& c) {
+  c.Fill(RoundedBox({32, 42}, {27, 16}, 4), Hex(0x8D5524));
+  c.Fill(Intersect(Ellipse({32, 26}, {27, 16}), RoundedBox({32, 18}, {27, 10}, 0)), Hex(0xA0642C));
+  c.Fill(RoundedBox({32, 28}, {28, 3}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({14, 38}, {3, 20}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({50, 38}, {3, 20}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({32, 34}, {6, 7}, 2), Hex(0xFFD54A));
+  c.Fill(Circle({32, 33}, 2), Hex(0x5D3A12));
+}
+
 // A die face with `pips` pips.
 void DrawDie(Canvas& c, int pips) {
   c.Fill(RoundedBox({48, 48}, {46, 46}, 14), Hex(0xBDBDBD));
@@ -137,14 +148,20 @@ std::vector<AtlasArt> UiAtlases() {
   country.sprites.push_back({"IN", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
   country.sprites.push_back({"ID", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
   country.sprites.push_back({"US", 96, 64, DrawUsFlag});
+  // The profile names flags by the country row's id: 1 Indonesia, 2 India,
+  // 3 United States.
+  country.sprites.push_back({"1", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
+  country.sprites.push_back({"2", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
+  country.sprites.push_back({"3", 96, 64, DrawUsFlag});
   atlases.push_back(country);
 
   AtlasArt heads = atlas("Common_HeadAtlas");
   const unsigned backgrounds[] = {0x7FB3E6, 0xF4A7B9, 0xA5D6A7, 0xFFE082, 0xCE93D8, 0x90CAF9};
   const unsigned shirts[] = {0x1E88E5, 0xD81B60, 0x43A047, 0xFB8C00, 0x8E24AA, 0x3949AB};
   const unsigned skins[] = {0xF1C27D, 0xE0AC69, 0xC68642, 0x8D5524, 0xFFDBAC, 0xD9A066};
-  for (int i = 0; i < 6; ++i) {
-    const Color bg = Hex(backgrounds[i]), shirt = Hex(shirts[i]), skin = Hex(skins[i]);
+  // AvatarHead_0 to AvatarHead_12: the head table names 1 to 12.
+  for (int i = 0; i <= 12; ++i) {
+    const Color bg = Hex(backgrounds[i % 6]), shirt = Hex(shirts[(i + i / 6) % 6]), skin = Hex(skins[(i * 5) % 6]);
     heads.sprites.push_back(
         {"AvatarHead_" + std::to_string(i), 128, 128, [=](Canvas& c) { DrawHead(c, bg, shirt, skin); }});
   }
@@ -156,6 +173,7 @@ std::vector<AtlasArt> UiAtlases() {
   icons.sprites.push_back({"Icon_Coin", 64, 64, DrawCoin});
   icons.sprites.push_back({"Icon_RedPacket", 64, 64, DrawRedPacket});
   icons.sprites.push_back({"Icon_Ingot", 64, 64, DrawIngot});
+  icons.sprites.push_back({"baoxiang1", 64, 64, DrawTreasureBox});
   atlases.push_back(icons);
 
   AtlasArt main = atlas("Common_mainAtlas");

@@ -16,6 +16,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/economy/FastWithdrawalManager.h"
 #include "game/economy/GetCashManager.h"
+#include "game/economy/TaskManager.h"
 #include "game/lobby/OnLineManager.h"
 #include "game/lobby/RedPoint.h"
 #include "game/lobby/SignManager.h"
@@ -221,10 +222,9 @@ void HomeForm::RefreshUI() {
 }
 
 void HomeForm::RefreshTaskRedPoint() {
-  // Task and achievement counts come from the daily-task manager; until it
-  // counts them the badges stay hidden.
-  if (TaskRedPoint) TaskRedPoint->SetRedPointCount(0);
-  if (AchieveRedPoint) AchieveRedPoint->SetRedPointCount(0);
+  const TaskManager& tasks = TaskManager::Instance();
+  if (TaskRedPoint) TaskRedPoint->SetRedPointCount(tasks.GetTaskRedPointCount());
+  if (AchieveRedPoint) AchieveRedPoint->SetRedPointCount(tasks.GetAchieveRedPointCount());
 }
 
 void HomeForm::RefreshSignRedPoint() {

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/AssetSelectFormData.h"
-#include "game/economy/GetCashFormData.h"
+#include "game/economy/ui/GetCashFormData.h"
 #include "game/lobby/OnLineManager.h"
 #include "game/lobby/PropData.h"
 #include "game/lobby/TurntableManager.h"
