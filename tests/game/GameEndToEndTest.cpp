@@ -17,6 +17,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/economy/AssetSelectFormData.h"
 #include "game/lobby/OnLineManager.h"
+#include "game/lobby/SignManager.h"
 #include "game/lobby/TurntableManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
@@ -134,6 +135,37 @@ class GameEndToEnd : public Testing::StartupTest {
     EXPECT_EQ(Form(UIFormId::TurntableForm), nullptr);
   }
 
+  // Today's sign-in from the lobby: day 1 paid, the next one is day 2.
+  void SignIn() {
+    Click(UIFormId::HomeForm, "Content/MiddleRight/Btn_Sign");
+    ASSERT_TRUE(WaitFor(UIFormId::SignForm));
+    EXPECT_EQ(SignManager::Instance().SignDay, 1);
+    Click(UIFormId::SignForm, "ContentNode/OkButton");
+    RunFor(1.0);
+    EXPECT_EQ(SignManager::Instance().SignDay, 2);
+    TakeRewards();
+    if (Form(UIFormId::SignForm)) Click(UIFormId::SignForm, "ContentNode/ColseButton");
+    TickUntil([] { return Form(UIFormId::SignForm) == nullptr; });
+  }
+
+  // A cash-out try from the lobby's withdraw target: the screen answers with
+  // a notice, the payee form or a toast, and is left again.
+  void TryCashOut() {
+    Click(UIFormId::HomeForm, "Content/MiddleLeft/Btn_Withdraw");
+    ASSERT_TRUE(WaitFor(UIFormId::GetCashForm));
+    Click(UIFormId::GetCashForm, "BG_GetCash/GetCash/Btn_GetCash");
+    RunFor(1.0);
+    const bool answered = Form(UIFormId::QZConfirmForm) || Form(UIFormId::MsgDialogForm) ||
+                          Form(UIFormId::GetCashUserInfoForm) || Form(UIFormId::AssetReceiveForm);
+    EXPECT_TRUE(answered) << "the cash-out try got an answer";
+    if (Form(UIFormId::QZConfirmForm)) Click(UIFormId::QZConfirmForm, "Main/ButtonArea/Confirm");
+    if (Form(UIFormId::GetCashUserInfoForm)) UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GetCashUserInfoForm);
+    RunFor(3.0);  // a toast goes by itself
+    if (Form(UIFormId::GetCashForm)) Click(UIFormId::GetCashForm, "BG_GetCash/Btn_Close");
+    TickUntil([] { return Form(UIFormId::GetCashForm) == nullptr; });
+    EXPECT_EQ(Form(UIFormId::GetCashForm), nullptr);
+  }
+
   // From the lobby into a match of `mode` and back through the exit button,
   // its question and the result screen's home button.
   void PlayAndLeave(GameMode mode, const std::string& homeButton) {
@@ -174,9 +206,11 @@ TEST_F(GameEndToEnd, TheFirstRunGoesFromBootThroughTheLoginIntoTheTutorialMatch)
   EXPECT_EQ(Form(UIFormId::HomeForm), nullptr);
 }
 
-TEST_F(GameEndToEnd, EveryModeStartsFromTheLobbyAndLeadsBackToIt) {
+TEST_F(GameEndToEnd, ALobbySessionPlaysTheSideFeaturesAndEveryMode) {
   LaunchIntoTheLobby();
   SpinTheWheel();
+  SignIn();
+  TryCashOut();
   GiveRedPackets(100000);
   // In the order they unlock: a Quick match opens Collect, a Collect match
   // opens Online and Stage.
@@ -185,9 +219,6 @@ TEST_F(GameEndToEnd, EveryModeStartsFromTheLobbyAndLeadsBackToIt) {
   PlayAndLeave(GameMode::Collect, "Content/Center/Btn_Collect");
   PlayAndLeave(GameMode::Online, "Content/Center/Btn_Matching");
   PlayAndLeave(GameMode::Stage, "Content/Center/Btn_Stage");
-  // The sign-in and the cash-out attempt join here once their screens are
-  // in the game.
-
   // The settings file holds everything the run kept, and reads back.
   Framework::SettingComponent* live = GameEntry::Setting();
   ASSERT_TRUE(live->Save());
