@@ -1,8 +1,6 @@
 #pragma once
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "engine/events/EventTrigger.h"
@@ -30,7 +28,6 @@
 #include "game/match/ShowEntityExtension.h"
 #include "game/match/ui/GameForm.h"
 #include "game/match/ui/GameFormHost.h"
-#include "game/startup/localization/XmlLocalizationHelper.h"
 #include "game/startup/ui/UGuiGroupHelper.h"
 #include "game/startup/ui/UIExtension.h"
 #include "FormTest.h"
@@ -50,11 +47,7 @@ class MatchScreenTest : public ManagerTest {
   void SetUp() override {
     ManagerTest::SetUp();
     ShippedTables();
-    QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
-    Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
-    events = Framework::FrameworkEntry::AddComponent<Framework::EventComponent>();
-    QZ::GameEntryBase::SetEvent(events);
-    QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
+    events = AddGameFramework();
     entities = Framework::FrameworkEntry::AddComponent<Framework::EntityComponent>();
     QZ::GameEntryBase::SetEntity(entities);
     ASSERT_TRUE(entities->AddEntityGroup(QZ::Main::ShowEntityExtension::GroupName, 60.0f, 16, 60.0f, 0));
@@ -70,13 +63,7 @@ class MatchScreenTest : public ManagerTest {
     ui = AddGameUI(uiRoot);
 
     // The English texts of the shipped dictionary.
-    auto* localization = Framework::FrameworkEntry::AddComponent<Framework::LocalizationComponent>();
-    localization->SetLocalizationHelper(std::make_unique<QZ::Main::XmlLocalizationHelper>());
-    QZ::GameEntryBase::SetLocalization(localization);
-    std::ifstream dictionary(ContentDir() / "Localization" / "English" / "Dictionaries" / "Default.xml");
-    std::stringstream xml;
-    xml << dictionary.rdbuf();
-    ASSERT_TRUE(localization->ParseData(std::string_view(xml.str())));
+    ASSERT_TRUE(LoadShippedDictionary(*AddGameLocalization(), Framework::Language::English));
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
