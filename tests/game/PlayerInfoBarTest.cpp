@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/economy/AssetEffectManager.h"
 #include "game/economy/AssetFormData.h"
 #include "game/match/ui/PlayerInfoForm.h"
 #include "game/match/ui/ResultForm.h"
@@ -43,6 +44,17 @@ TEST_F(PlayerInfoBar, TheLayoutFollowsTheScreenBelowAndTheTutorial) {
   bar->ButtonShow(UIFormId::HomeForm);
   EXPECT_TRUE(Shown(*bar, "Content/Top1/Btn_Set"));
   EXPECT_FALSE(Shown(*bar, "Content/Top2"));
+}
+
+// The bar is where rewards fly: its red-packet layer, ingots and boxes.
+TEST_F(PlayerInfoBar, ItsCountersAreTheFlyEffectsTargets) {
+  PlayerInfoForm* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  const AssetEffectManager& effects = AssetEffectManager::Instance();
+  EXPECT_EQ(effects.EndTransform_HB.get(), bar->transform()->Find("Content/HBLayer"));
+  EXPECT_EQ(effects.EndTransform_YB.get(), bar->transform()->Find("Content/Top1/YBLayer"));
+  EXPECT_EQ(effects.EndTransform_Box.get(), bar->transform()->Find("Content/Top2/BoxNode"));
+  EXPECT_EQ(PlayerInfoForm::HongBaoTransform.get(), effects.EndTransform_HB.get());
 }
 
 TEST_F(PlayerInfoBar, AGrowingBalancePopsItsAmountForOneSecond) {

@@ -130,6 +130,10 @@ class GameForm : public MyVQXUGuiForm {
   void RunCollectBanner();
   void OpenPropOffer(bool luckyDice);
   void StopBetAnimations();
+  static Engine::Ref<Engine::Transform> HeadOf(const PlayerLudoUI& seat);
+  // A red-packet fly effect from `from` to the red-packet target; it moves no balance.
+  static void FlyRedPacket(const Engine::Ref<Engine::Transform>& from);
+  void ReleaseFlyTarget();
   void StartRollFromTimeOut();
 
   std::vector<PlayerLudoUI> playerLudoUIs;

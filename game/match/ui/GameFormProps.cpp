@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/utility/TextFormat.h"
+#include "game/economy/AssetEffectManager.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashManager.h"
 #include "game/lobby/PropData.h"
@@ -18,6 +19,7 @@
 #include "game/match/ui/FormFind.h"
 #include "game/match/ui/GameForm.h"
 #include "game/match/ui/GameFormRules.h"
+#include "game/match/ui/PlayerInfoForm.h"
 #include "game/platform/QZTalkingDataManager.h"
 #include "game/startup/GlobalLogicManager.h"
 #include "game/startup/RegionInfoManager.h"
@@ -221,6 +223,21 @@ void GameForm::StopBetAnimations() {
   if (BetBg) Engine::Tweens::KillAll(BetBg->transform());
 }
 
+Engine::Ref<Engine::Transform> GameForm::HeadOf(const PlayerLudoUI& seat) {
+  return seat.Image_Head ? Engine::Ref<Engine::Transform>(seat.Image_Head->transform()) : nullptr;
+}
+
+void GameForm::FlyRedPacket(const Engine::Ref<Engine::Transform>& from) {
+  AssetEffectManager::Instance().ShowAssetEffect(AssetEffectData(AssetType::HongBao, 10, 0, true, {}, from));
+}
+
+// A closed screen's objects are no fly target: red packets land on the top bar again.
+void GameForm::ReleaseFlyTarget() {
+  AssetEffectManager& effects = AssetEffectManager::Instance();
+  Engine::Transform* target = effects.EndTransform_HB.get();
+  if (target != nullptr && target->IsChildOf(transform())) effects.EndTransform_HB = PlayerInfoForm::HongBaoTransform;
+}
+
 void GameForm::InitBetUI() {
   const int pot = Game().CurBetMoney;
   if (pot <= 0) {
@@ -232,6 +249,12 @@ void GameForm::InitBetUI() {
   if (BetBg && BetCenterPos) {
     BetBg->transform()->SetPosition(BetCenterPos->position());
     BetBg->transform()->SetLocalScale(Engine::Vector3(kBadgeCentreScale, kBadgeCentreScale, 1));
+  }
+  // The stakes fly from the heads into the pot; they move no balance.
+  AssetEffectManager::Instance().EndTransform_HB = BetCenterPos;
+  for (size_t seat = 0; seat < playerLudoUIs.size() && seat < 4; ++seat) {
+    if (Game().CurPlayerNum != 4 && seat != 0 && seat != 2) continue;
+    FlyRedPacket(HeadOf(playerLudoUIs[seat]));
   }
   Engine::TimerSpec spec;
   spec.duration = BetTimerTime;
@@ -288,6 +311,13 @@ void GameForm::PayOutBet() {
     rankings.push_back(team ? team->ranking : std::numeric_limits<int>::max());
   }
   const GameFormRules::BetPayout payout = GameFormRules::PayBet(pot, game.CurPlayerNum, rankings);
+  // The pot flies from the centre to each winner's head, one after the other.
+  for (int seat : payout.winnerSeats) {
+    if (seat < 0 || seat >= static_cast<int>(playerLudoUIs.size())) continue;
+    const Engine::Ref<Engine::Transform> head = HeadOf(playerLudoUIs[static_cast<size_t>(seat)]);
+    AssetEffectManager::Instance().EndTransform_HB = head;
+    FlyRedPacket(BetCenterPos);
+  }
   QZDebug::LogWarning("targetLeftBet=" + std::to_string(payout.targetLeftBet));
   const int left = payout.targetLeftBet;
   Engine::TimerSpec spec;
