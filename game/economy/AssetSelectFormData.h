@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace QZ::Main {
+
+// Open argument of the reward choice dialog (form 10015): a normal reward
+// and, behind a rewarded advert, the reward of its advert mission.
+struct AssetSelectFormData {
+  std::string source;
+  std::string normalMissionId;
+  std::string adMissionId;
+  int onlineId = 0;
+  std::function<void()> AdAction;      // after a claim paid by a real advert
+  std::function<void()> NormalAction;  // after the normal claim
+
+  // The multiplier is not stored.
+  static AssetSelectFormData Create(std::string source, std::string normalMissionId, std::string adMissionId,
+                                    int /*prizeAmountTimes*/) {
+    AssetSelectFormData data;
+    data.source = std::move(source);
+    data.normalMissionId = std::move(normalMissionId);
+    data.adMissionId = std::move(adMissionId);
+    return data;
+  }
+};
+
+}  // namespace QZ::Main
