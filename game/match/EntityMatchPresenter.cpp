@@ -3,6 +3,8 @@
 #include "framework/entity/Entity.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/pool/ReferencePool.h"
+#include "engine/world/SpriteRenderer.h"
+#include "game/economy/AssetManager.h"
 #include "game/match/BoardConstants.h"
 #include "game/match/ChessLayout.h"
 #include "game/match/ChessLogic.h"
@@ -10,7 +12,11 @@
 #include "game/match/MapLogic.h"
 #include "game/match/ShowEntityExtension.h"
 #include "game/startup/sound/SoundExtension.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "runtime/config/GameEntryBase.h"
+#include "runtime/platform/PlatformComponentBase.h"
+#include "runtime/ui/UIUtils.h"
 
 namespace QZ::Main {
 
@@ -228,10 +234,57 @@ void EntityMatchPresenter::ShowPickUp(int squareIndex, bool box, bool shown) {
   Engine::GameObject* icon = box ? point->BoxIcon.get() : point->HongBaoIcon.get();
   if (icon == nullptr) return;
   icon->SetActive(shown);
-  if (shown) icon->transform()->SetLocalRotation(propQuaternion());
+  if (!shown) return;
+  icon->transform()->SetLocalRotation(propQuaternion());
+  // A red packet shows the currency pile of the install's flow.
+  if (!box) {
+    if (auto* renderer = icon->GetComponent<Engine::SpriteRenderer>())
+      UIUtils::ReplaceSpriteRendererInAtlas(renderer, AssetManager::Instance().GetQian3IconPath(), false);
+  }
+}
+
+void EntityMatchPresenter::ShowCaptureHints(const std::vector<int>& victims, const std::vector<int>& pathSquares) {
+  for (int chess : victims) {
+    if (ChessLogic* logic = PieceEntity(chess)) logic->ShowBeKill();
+    hintedChess_.push_back(chess);
+  }
+  // The markers sway along the board's screen vertical: the board's
+  // quarter turns (90 and 270 degrees) swap its axes.
+  const bool turned = static_cast<int>(game_.PlayerSelectTeam) % 2 == 1;
+  for (int square : pathSquares) {
+    MapPointData* point = map_ ? map_->GetMapPointByIndex(square) : nullptr;
+    Engine::GameObject* marker = point ? point->KillPathIcon.get() : nullptr;
+    if (marker == nullptr || marker->activeSelf()) continue;
+    marker->SetActive(true);
+    Engine::Transform* at = marker->transform();
+    const Engine::Vector3 d = turned ? at->right() : at->up();
+    const Engine::Vector3 end(0.1f * d.x, 0.1f * d.y, 0.1f * d.z);
+    at->SetLocalPosition(Engine::Vector3(-end.x, -end.y, -end.z));
+    Engine::Tweens::LocalMove(at, end, 0.3f).SetEase(Engine::Ease::Linear).SetLoops(-1, Engine::LoopType::Yoyo);
+    hintedSquares_.push_back(square);
+  }
+}
+
+void EntityMatchPresenter::HideCaptureHints() {
+  for (int square : hintedSquares_) {
+    MapPointData* point = map_ ? map_->GetMapPointByIndex(square) : nullptr;
+    Engine::GameObject* marker = point ? point->KillPathIcon.get() : nullptr;
+    if (marker == nullptr) continue;
+    Engine::Tweens::KillAll(marker->transform());
+    marker->SetActive(false);
+  }
+  for (int chess : hintedChess_) {
+    if (ChessLogic* logic = PieceEntity(chess)) logic->HideBeKill();
+  }
+  hintedSquares_.clear();
+  hintedChess_.clear();
 }
 
 void EntityMatchPresenter::PlaySound(int soundId) { SoundExtension::PlaySound(GameEntryBase::Sound(), soundId); }
+
+void EntityMatchPresenter::Vibrate() {
+  if (PlatformComponentBase* platform = GameEntryBase::Platform()) platform->Vibrate(1);
+}
 
 void EntityMatchPresenter::ShowTeamFinishEffect() {
   if (map_ != nullptr) map_->ShowTeamFinishEffect();

@@ -95,6 +95,7 @@ TEST_F(PlayerInfoBar, LeavingAMatchShowsTheResultAtTheCurrentStanding) {
   GameManager::Instance().CreateGame();
   ASSERT_TRUE(WaitForForm());
   Step(2);
+  EXPECT_FALSE(Shown(*bar, "Content/Top1/Btn_Set")) << "the match layout";
   ASSERT_TRUE(TapIn(*bar, "Content/Top2/Btn_ExitGame"));
   Step(3);
   auto* confirm = UIExtension::GetUIForm(ui, UIFormId::QZConfirmForm);
@@ -105,6 +106,8 @@ TEST_F(PlayerInfoBar, LeavingAMatchShowsTheResultAtTheCurrentStanding) {
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->Data().ranking, 4);
   EXPECT_EQ(Form(), nullptr) << "the match screen closed with the match";
+  EXPECT_TRUE(Shown(*bar, "Content/Top1/Btn_Set")) << "the bar shows the lobby's layout again";
+  EXPECT_FALSE(Shown(*bar, "Content/Top2"));
 }
 
 }  // namespace

@@ -17,10 +17,8 @@
 #include "game/platform/AdManager.h"
 #include "game/platform/QZTalkingDataManager.h"
 #include "game/startup/localization/LocalizationManager.h"
-#include "game/startup/sound/SoundExtension.h"
 #include "game/startup/ui/GameForms.h"
 #include "game/startup/ui/UiManager.h"
-#include "runtime/config/GameEntryBase.h"
 
 namespace QZ::Main {
 
@@ -49,6 +47,8 @@ void GameFormHost::OnNotice(MatchNotice notice, const ShowEmojiData& emoji) {
 }
 
 void GameFormHost::OpenResultForm(int ranking, int kills, int redPackets, const std::string& /*result*/) {
+  // The top bar takes the lobby's layout before the result screen shows.
+  UIChange::Fire(this, UIChangeEventType::PlayeFormButtonShow, std::any(UIFormId::HomeForm));
   UiManager::Instance().OpenUIForm(UIFormId::ResultForm, std::any(ResultFormData::Create(ranking, kills, redPackets)));
 }
 
@@ -144,8 +144,6 @@ void GameFormHost::ShowCollectBoxEffect(ChessTeam team, std::function<void()> do
       AssetType::Box, 1, 0, true, std::move(done), nullptr,
       target ? Engine::Ref<Engine::Transform>(target->transform()) : nullptr));
 }
-
-void GameFormHost::PlaySound(int soundId) { SoundExtension::PlaySound(GameEntryBase::Sound(), soundId); }
 
 void GameFormHost::Report(const std::string& event) { SendMatchReport(event); }
 

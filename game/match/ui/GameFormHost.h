@@ -28,7 +28,6 @@ class GameFormHost : public EntityMatchPresenter {
   void OpenBoxDialog(std::function<void()> onClose) override;
   // A box flies to the first empty slot mark of the side's seat.
   void ShowCollectBoxEffect(ChessTeam team, std::function<void()> done) override;
-  void PlaySound(int soundId) override;
   void Report(const std::string& event) override;
 };
 
