@@ -156,6 +156,8 @@ void EntityMatchPresenter::ReturnChess(GameManager& game, int chess, const std::
     return;
   }
   pendingReturns_[chess] = squares;
+  // The captured piece leaves a shared square at its own size.
+  logic->transform()->SetLocalScale(BoardConstants::ChessNormalSize());
   if (toBase) {
     logic->BackToBase();
   } else {
@@ -217,6 +219,19 @@ void EntityMatchPresenter::LayoutChess(int chess, int squareIndex, int count, in
   logic->transform()->SetLocalScale(placement->scale);
   if (placement->sortingOrder && logic->SkinRenderer() != nullptr)
     logic->SkinRenderer()->SetSortingOrder(*placement->sortingOrder);
+}
+
+void EntityMatchPresenter::CheckChessOverlap(int mapPointIndex) {
+  if (mapPointIndex < 0) return;
+  std::vector<int> here;
+  for (size_t i = 0; i < entityIds_.size(); ++i) {
+    const ChessLogic* logic = PieceEntity(static_cast<int>(i));
+    if (logic != nullptr && !logic->IsMoving() && logic->m_ChessData != nullptr &&
+        logic->m_ChessData->CurMapPosIndex == mapPointIndex)
+      here.push_back(static_cast<int>(i));
+  }
+  for (size_t j = 0; j < here.size(); ++j)
+    LayoutChess(here[j], mapPointIndex, static_cast<int>(here.size()), static_cast<int>(j));
 }
 
 void EntityMatchPresenter::SetChessSelectable(int chess, bool selectable) {

@@ -65,7 +65,8 @@ class EntityMatchPresenter : public MatchHost, public MatchEntityHost {
   void SetCurMap(MapLogic& map) override;
   void OnChessShow(ChessLogic& chess) override;
   void OnChessSelect() override {}
-  void CheckChessOverlap(int /*mapPointIndex*/) override {}
+  // A square a walking piece just left: the pieces still on it close up at once.
+  void CheckChessOverlap(int mapPointIndex) override;
   void OnChessFinsih(ChessLogic& /*chess*/) override {}
   void OnChessMoveOver(ChessLogic& chess) override;
   bool CheckGetHongBaoOrBox(ChessLogic& chess) override;

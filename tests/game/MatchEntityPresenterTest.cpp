@@ -159,4 +159,22 @@ TEST_F(MatchEntities, CaptureHintsShowOnTheBoardUntilTheMoveStarts) {
   EXPECT_TRUE(game.LudoChesses[static_cast<size_t>(green)].InBase()) << "captured";
 }
 
+// Pieces sharing a square shrink; a captured one goes back at its own size.
+TEST_F(MatchEntities, SharedSquaresShrinkAndACapturedPieceReturnsAtItsOwnSize) {
+  Open();
+  GameManager& game = GameManager::Instance();
+  int green = -1;
+  for (size_t i = 0; i < game.LudoChesses.size() && green < 0; ++i) {
+    if (game.LudoChesses[i].team != ChessTeam::Blue && game.LudoChesses[i].InBase()) green = static_cast<int>(i);
+  }
+  ASSERT_GE(green, 0);
+  Place(0, 10, 10);
+  Place(green, 20, 10);
+  game.CheckChessOverlap(10);
+  const Engine::Vector3 normal = BoardConstants::ChessNormalSize();
+  EXPECT_LT(presenter->PieceEntity(0)->transform()->localScale().x, normal.x);
+  game.KillChess(green);
+  EXPECT_FLOAT_EQ(presenter->PieceEntity(green)->transform()->localScale().x, normal.x);
+}
+
 }  // namespace
