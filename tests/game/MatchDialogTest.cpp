@@ -2,6 +2,7 @@
 
 #include "framework/event/EventHandler.h"
 #include "game/economy/AssetManager.h"
+#include "game/lobby/ReviewForm.h"
 #include "game/match/GameStateChangeEventArgs.h"
 #include "game/match/ui/ChessFinishRewardForm.h"
 #include "game/match/ui/VictoryTipsForm.h"
@@ -105,7 +106,7 @@ TEST_F(MatchDialogs, ASecondTutorialEndOnlyReportsTheStage) {
   Step(2);
   EXPECT_TRUE(GameDataManager::Instance().TempCompleteGameGuide);
   EXPECT_FALSE(IsOpen(UIFormId::VictoryTipsForm));
-  EXPECT_TRUE(settings->GetBool(VictoryTipsForm::ShowReviewKey, false)) << "the rating prompt is offered once";
+  EXPECT_TRUE(settings->GetBool(ReviewForm::ShowReviewKey, false)) << "the rating prompt is offered once";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/match/GameStateChangeEventArgs.h"
 #include "game/economy/AssetEffectManager.h"
+#include "game/lobby/TreasureBoxManager.h"
 #include "game/match/ui/GameFormRules.h"
 #include "game/match/ui/PlayerInfoForm.h"
 #include "game/startup/ui/GameForms.h"
@@ -168,6 +169,18 @@ TEST_F(MatchScreen, ThePotFliesFromTheHeadsToTheCentreAndToTheWinner) {
   EXPECT_EQ(Form(), nullptr) << "the result screen took over";
   EXPECT_EQ(AssetEffectManager::Instance().EndTransform_HB.get(), topBarIcon->transform());
   GameForms::Instance().opener = nullptr;
+}
+
+// The treasure-box badge shows the held count, 0 included.
+TEST_F(MatchScreen, TheBoxBadgeShowsTheHeldCountEvenAtZero) {
+  Veteran();
+  Start(CreateGameData(GameMode::Local, ChessTeam::Blue, MapSize::Normal, 2, 4, 0));
+  for (int held : {0, 3}) {
+    TreasureBoxManager::Instance().treasureBoxData.mBoxCount = held;
+    Form()->RefreshTreasureBox();
+    EXPECT_TRUE(Node("Content/Btn_Treasure_box/Icon/RedPoint")->activeSelf()) << held;
+    EXPECT_EQ(Text(*Form(), "Content/Btn_Treasure_box/Icon/RedPoint/Text"), std::to_string(held));
+  }
 }
 
 // In Quick mode a player who lets the ring run out gets auto-play: the

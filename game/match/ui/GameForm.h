@@ -27,6 +27,7 @@ class GameEventArgs;
 namespace QZ::Main {
 
 class ChessLogic;
+class RedPoint;
 enum class GameState : int32_t;
 
 // A picture of one emoji kind, set in the form template.
@@ -171,8 +172,7 @@ class GameForm : public MyVQXUGuiForm {
   Engine::Ref<Engine::Button> Btn_TurnTable;
   Engine::Ref<Engine::Button> Btn_Shake;
   Engine::Ref<Engine::Button> Btn_TreasureBox;
-  Engine::Ref<Engine::GameObject> TreasureBoxRedPoint;
-  Engine::Ref<Engine::Text> TreasureBoxRedPointText;
+  Engine::Ref<RedPoint> TreasureBoxRedPoint;
   Engine::Ref<Engine::Text> TreasureBoxText;
   Engine::Ref<Engine::Button> Btn_StagePass;
   Engine::Ref<Engine::Text> Text_DoubleDice;

@@ -11,6 +11,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashManager.h"
 #include "game/lobby/PropData.h"
+#include "game/lobby/RedPoint.h"
 #include "game/lobby/TreasureBoxManager.h"
 #include "game/lobby/TurntableManager.h"
 #include "game/match/GameDataManager.h"
@@ -70,8 +71,7 @@ void GameForm::BindProps() {
   Btn_Shake = Get<Engine::Button>(root, "Content/Btn_Shake");
   Btn_TreasureBox = Get<Engine::Button>(root, "Content/Btn_Treasure_box");
   if (Btn_TreasureBox) {
-    TreasureBoxRedPoint = Get<Engine::GameObject>(Btn_TreasureBox->transform(), "Icon/RedPoint");
-    TreasureBoxRedPointText = Get<Engine::Text>(Btn_TreasureBox->transform(), "Icon/RedPoint/Text");
+    TreasureBoxRedPoint = Get<RedPoint>(Btn_TreasureBox->transform(), "Icon/RedPoint");
     TreasureBoxText = Get<Engine::Text>(Btn_TreasureBox->transform(), "TimeText");
   }
   Btn_StagePass = Get<Engine::Button>(root, "Content/Btn_StagePass");
@@ -394,8 +394,8 @@ void GameForm::OnTreasureBoxClick() {
 void GameForm::RefreshTreasureBox() {
   const TreasureBoxManager& boxes = TreasureBoxManager::Instance();
   const int count = boxes.treasureBoxData.mBoxCount;
-  SetActive(TreasureBoxRedPoint, count > 0);
-  if (TreasureBoxRedPointText) TreasureBoxRedPointText->SetText(std::to_string(count));
+  // The badge shows the held count, 0 included.
+  if (TreasureBoxRedPoint) TreasureBoxRedPoint->ShowAllCount(count);
   if (TreasureBoxText) TreasureBoxText->SetText("");
   if (!boxes.IsOpening()) return;
   const auto show = [this] {
