@@ -183,6 +183,24 @@ TEST_F(MatchScreen, TheBoxBadgeShowsTheHeldCountEvenAtZero) {
   }
 }
 
+// Opening the double dice plays the screen's "OpenDoubleDice" clip: the
+// caption pops up, stays two seconds and goes.
+TEST_F(MatchScreen, OpeningTheDoubleDiceShowsItsCaptionForTwoSeconds) {
+  Veteran();
+  Start(CreateGameData(GameMode::Local, ChessTeam::Blue, MapSize::Normal, 2, 4, 0));
+  Engine::GameObject* caption = Node("Content/DoubleDiceBG");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_FALSE(caption->activeSelf());
+  Form()->RefreshDoubleDiceUI(true);
+  RunFor(0.5);
+  EXPECT_TRUE(caption->activeSelf());
+  EXPECT_NEAR(caption->transform()->localScale().x, 1.0f, 1e-3f);
+  EXPECT_EQ(Text(*Form(), "Content/DoubleDiceBG/Text_DoubleDice"), LocalizationManager::Instance().GetString("GameForm.DoubleDice"));
+  RunFor(2.0);
+  EXPECT_FALSE(caption->activeSelf());
+  EXPECT_TRUE(GameManager::Instance().IsOpenDoubleDice);
+}
+
 // In Quick mode a player who lets the ring run out gets auto-play: the
 // screen rolls for them; a second time-out while auto-play is on does nothing
 // of its own, and the banner's button ends auto-play.
