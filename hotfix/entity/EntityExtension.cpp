@@ -6,8 +6,8 @@
 #include "hotfix/datarow/HFRows.h"
 #include "hotfix/entity/HFEntityData.h"
 #include "hotfix/entry/HFGameEntry.h"
+#include "hotfix/host/HFEntityLogicHost.h"
 #include "runtime/entity/VQXEntityData.h"
-#include "runtime/entity/VQXEntityLogic.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/AssetUtility.h"
 
@@ -38,8 +38,9 @@ int EntityExtension::ShowHotfixEntity(Framework::EntityComponent& entityComponen
     return 0;
   }
   const int id = data->Id();
-  entityComponent.ShowEntity(id, Framework::EntityLogicType::Of<VQXEntityLogic>(),
-                             AssetUtility::GetEntityAsset(row->AssetName, false), entityGroup, priority, data);
+  entityComponent.ShowEntity(id, Framework::EntityLogicType::Of<HFEntityLogicHost>(),
+                             AssetUtility::GetEntityAsset(row->AssetName, false), entityGroup, priority,
+                             static_cast<EntityData*>(data));
   return id;
 }
 

@@ -15,7 +15,8 @@ namespace QZ::Hotfix {
 class HFEntityData;
 
 // Shows the layer's entities on the main layer's entity component, through
-// the hot-update entity host, by the type's row of the layer's entity table.
+// the hot-update entity host (HFEntityLogicHost, a VQXEntityLogic), by the
+// type's row of the layer's entity table.
 class EntityExtension {
  public:
   // Wraps the data in a pooled host record naming the entity class.

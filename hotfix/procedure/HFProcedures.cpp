@@ -66,6 +66,9 @@ void HFProcedurePreload::OnEnter(Fsm&) {
     m_LoadedFlag[AssetUtility::GetDataTableAsset(name, loadType)] = false;
     DataTableExtension::LoadDataTable(HFGameEntry::DataTable(), name, "", this);
   }
+  // The layer's own form rows: in the shared form table, 10000-10002 are main-layer forms.
+  m_LoadedFlag[AssetUtility::GetDataTableAsset(UIExtension::UIFormTableAsset, loadType)] = false;
+  UIExtension::LoadUIFormTable(HFGameEntry::DataTable(), this);
   for (const auto* list : {&HFPreloadingData::UIForms, &HFPreloadingData::Entities, &HFPreloadingData::Atlases}) {
     for (const std::string& name : *list) (void)name;  // nothing is preloaded from these lists yet
   }

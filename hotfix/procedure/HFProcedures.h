@@ -48,9 +48,10 @@ class HFProcedureEntry final : public ProcedureBase {
   float DelayTime;
 };
 
-// Loads the four tables and the gray material, then goes to the main
-// procedure. A table or material that fails to load ends the preload with a
-// logged error: the procedure stops waiting and never reaches the main one.
+// Loads the four tables, the layer's own form table and the gray material,
+// then goes to the main procedure. A table or material that fails to load
+// ends the preload with a logged error: the procedure stops waiting and
+// never reaches the main one.
 class HFProcedurePreload final : public ProcedureBase {
  public:
   void OnEnter(Fsm& fsm) override;

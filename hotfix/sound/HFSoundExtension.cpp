@@ -1,10 +1,15 @@
 #include "hotfix/sound/HFSoundExtension.h"
 
+#include "engine/assets/AudioClip.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/sound/PlaySoundParams.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/sound/SoundGroup.h"
 #include "game/startup/sound/SoundExtension.h"
 #include "hotfix/datarow/HFRows.h"
 #include "hotfix/entry/HFGameEntry.h"
+#include "hotfix/sound/HFAudioSource.h"
+#include "runtime/config/GameEntryBase.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/AssetUtility.h"
 
@@ -87,6 +92,61 @@ std::optional<int> HFSoundExtension::PlaySoundById(Framework::SoundComponent& so
   params.SpatialBlend = 0.0f;
   params.VolumeInSoundGroup = row->Volume;
   return soundComponent.PlaySound(SoundAsset(*row), groupName, 30, params, std::move(userData));
+}
+
+void HFSoundExtension::PlaySoundById(Framework::SoundComponent& soundComponent, int soundId,
+                                     HFAudioSource* audioSource, bool isPlay, bool isLoop, std::any userData) {
+  const HFSoundInfo* row = GetSoundInfoById(soundId);
+  if (!row) {
+    QZDebug::LogWarning("Can not load UI sound '" + std::to_string(soundId) + "' from data table.");
+  } else if (audioSource) {
+    Framework::PlaySoundParams params;
+    params.Loop = isLoop;
+    params.SpatialBlend = 0.0f;
+    params.VolumeInSoundGroup = row->Volume;
+    const std::string assetName = row->AssetName;
+    if (const auto cached = ClipDictionary.find(assetName); cached != ClipDictionary.end() && cached->second) {
+      SetAudioClip(audioSource, cached->second.get(), params, isPlay);
+    } else if (Framework::ResourceComponent* resource = GameEntryBase::Resource()) {
+      // The source may be gone by the time the clip arrives.
+      const Engine::Ref<HFAudioSource> source(audioSource);
+      Framework::LoadAssetCallbacks callbacks;
+      callbacks.LoadAssetSuccessCallback = [source, assetName, params, isPlay](const std::string& loaded,
+                                                                             Engine::Object* asset, float,
+                                                                             const std::any& loadData) {
+        auto* clip = dynamic_cast<Engine::AudioClip*>(asset);
+        try {
+          Engine::Ref<Engine::AudioClip>& kept = ClipDictionary[assetName];
+          if (!kept) kept = clip;  // a clip that arrived meanwhile is kept and used
+          if (!kept) throw std::runtime_error("the asset is not an audio clip");
+          if (source) SetAudioClip(source.get(), kept.get(), params, isPlay);
+        } catch (const std::exception& e) {
+          const auto* userClip = std::any_cast<Engine::AudioClip*>(&loadData);
+          QZDebug::LogError(std::string("data:") + (loadData.has_value() ? loadData.type().name() : "null") +
+                            "\ndata as AudioClip:" + (userClip && *userClip ? (*userClip)->name() : "null") +
+                            "\nasset:" + loaded + "\n PlaySoundByIdError = " + e.what());
+        }
+      };
+      callbacks.LoadAssetFailureCallback = [assetName](const std::string& loaded, Framework::LoadResourceStatus,
+                                                       const std::string& errorMessage, const std::any&) {
+        QZDebug::LogError("Can not load  '" + assetName + "' from '" + loaded + "' with error message '" +
+                          errorMessage + "'.");
+      };
+      resource->LoadAsset(SoundAsset(*row), callbacks, std::move(userData));
+    }
+  }
+  if (audioSource) audioSource->outputSoundGroup = soundComponent.HasSoundGroup(SoundGroupName) ? SoundGroupName : "";
+}
+
+void HFSoundExtension::SetAudioClip(HFAudioSource* audioSource, Engine::AudioClip* clip,
+                                    const Framework::PlaySoundParams& params, bool isPlay) {
+  if (!audioSource) return;
+  audioSource->clip = clip;
+  audioSource->priority = params.Priority + 128;
+  audioSource->loop = params.Loop;
+  audioSource->pitch = params.Pitch;
+  audioSource->volume = params.VolumeInSoundGroup;
+  if (isPlay) audioSource->Play();
 }
 
 std::optional<int> HFSoundExtension::PlayUISound(Framework::SoundComponent& soundComponent, int soundId, bool isLoop,

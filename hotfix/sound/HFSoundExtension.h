@@ -6,13 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+
+namespace Engine {
+class AudioClip;
+}
+
 namespace Framework {
 class SoundComponent;
 class SoundGroup;
+struct PlaySoundParams;
 }  // namespace Framework
 
 namespace QZ::Hotfix {
 
+class HFAudioSource;
 class HFSoundInfo;
 
 // The layer's sounds by HFSoundInfo id on the main layer's sound component:
@@ -47,6 +55,20 @@ class HFSoundExtension {
                                         std::any userData = {});
   static int PlaySpecialSound(Framework::SoundComponent& soundComponent, const std::string& assetName, float pitch,
                               float volume, bool isLoop);
+
+  // The row's clip on the given source, through ClipDictionary (the clip is
+  // loaded once per asset and kept): set and, with isPlay, started. The
+  // source's output goes to the group "Sound" (none when there is no such
+  // group). Warns without a row.
+  static void PlaySoundById(Framework::SoundComponent& soundComponent, int soundId, HFAudioSource* audioSource,
+                            bool isPlay, bool isLoop, std::any userData = {});
+  // Sets the source's clip, priority (the play priority + 128), loop, pitch
+  // and volume (the volume in group); starts it with isPlay.
+  static void SetAudioClip(HFAudioSource* audioSource, Engine::AudioClip* clip, const Framework::PlaySoundParams& params,
+                           bool isPlay);
+
+  // Loaded clips by sound asset name; it only grows.
+  static inline std::map<std::string, Engine::Ref<Engine::AudioClip>> ClipDictionary;
 
   // Pausing silences every group (and pauses the music); resuming brings the
   // groups back to full volume and plays the held music again.

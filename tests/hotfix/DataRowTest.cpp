@@ -13,7 +13,10 @@
 #include "hotfix/datarow/HFRows.h"
 #include "hotfix/event/HFNotification.h"
 #include "hotfix/event/PreloadEventArgs.h"
+#include "hotfix/sound/HFAudioSource.h"
 #include "hotfix/sound/HFSoundExtension.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/scene/GameObject.h"
 #include "HotfixTest.h"
 #include "hotfix/net/HFValue.h"
 
@@ -174,6 +177,36 @@ TEST_F(HotfixDataRowTest, SoundsFollowTheirTypeAndTheMusicMuteSetting) {
   EXPECT_TRUE(HFSoundExtension::IsMuted(*sound, "NoGroup"));
   EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Sound group 'NoGroup' is invalid."), 1);
   EXPECT_EQ(HFSoundExtension::PlayUISound(*sound, 99), std::nullopt);
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Can not load UI sound '99' from data table."), 1);
+}
+
+TEST_F(HotfixDataRowTest, ARowsClipPlaysOnAGivenSourceAndIsLoadedOnce) {
+  auto* sound = Framework::FrameworkEntry::AddComponent<Framework::SoundComponent>();
+  sound->AddSoundGroup("Sound", 2, false, false, 0.5f);
+  QZ::GameEntryBase::SetSound(sound);
+  ASSERT_TRUE(HFGameEntry::DataTable().CreateDataTable<HFSoundInfo>()->ParseData(
+      std::string_view("\t2\t\tbutton\t0.8\t2\t10\tFalse\n")));
+  auto* first = Engine::GameObject::Create("First")->AddComponent<QZ::Hotfix::HFAudioSource>();
+  auto* second = Engine::GameObject::Create("Second")->AddComponent<QZ::Hotfix::HFAudioSource>();
+
+  HFSoundExtension::PlaySoundById(*sound, 2, first, true, true);
+  EXPECT_EQ(first->outputSoundGroup, "Sound");
+  TickUntil([&] { return static_cast<bool>(first->clip); });
+  ASSERT_TRUE(first->clip);
+  EXPECT_EQ(first->clip->name(), "button");
+  EXPECT_TRUE(first->loop);
+  EXPECT_FLOAT_EQ(first->volume, 0.8f);
+  EXPECT_EQ(first->priority, 128);
+  EXPECT_TRUE(first->isPlaying());
+  ASSERT_EQ(HFSoundExtension::ClipDictionary.count("button"), 1u);
+
+  // The kept clip is set at once; without isPlay the source stays silent.
+  HFSoundExtension::PlaySoundById(*sound, 2, second, false, false);
+  EXPECT_EQ(second->clip.get(), first->clip.get());
+  EXPECT_FALSE(second->isPlaying());
+
+  logs->Clear();
+  HFSoundExtension::PlaySoundById(*sound, 99, second, true, false);
   EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Can not load UI sound '99' from data table."), 1);
 }
 

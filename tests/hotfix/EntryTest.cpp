@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "framework/event/EventComponent.h"
+#include "framework/scene/SceneComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/startup/UpdateResourceEventArgs.h"
 #include "hotfix/datarow/HFRows.h"
 #include "hotfix/procedure/HFProcedures.h"
 #include "hotfix/ui/UIExtension.h"
-#include "HotfixTest.h"
+#include "HotfixUITest.h"
+#include "hotfix/host/HFUGuiFormHost.h"
+#include "hotfix/ui/HomeForm.h"
+#include "runtime/util/AssetUtility.h"
 #include "support/ContentDir.h"
 
 namespace {
@@ -24,18 +29,14 @@ using QZ::Main::UpdateResourceEventType;
 
 // The layer run headless by a host: the main layer's event hub and UI
 // component exist; the host ticks the layer each frame.
-class HotfixEntryTest : public Testing::HotfixTest {
+class HotfixEntryTest : public Testing::HotfixUITest {
  protected:
   void SetUp() override {
-    HotfixTest::SetUp();
-    events = Framework::FrameworkEntry::AddComponent<Framework::EventComponent>();
-    QZ::GameEntryBase::SetEvent(events);
-    ui = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>();
-    ui->AddUIGroup("Default");
-    QZ::GameEntryBase::SetUI(ui);
+    HotfixUITest::SetUp();
     events->Subscribe(UpdateResourceEventArgs::EventId(),
                       Framework::EventHandler(this, "step", [this](const void*, const Framework::GameEventArgs& e) {
                         const auto& step = static_cast<const UpdateResourceEventArgs&>(e);
+                        if (step.EventType == UpdateResourceEventType::CloseLoading) ++closeLoading;
                         if (step.EventType != UpdateResourceEventType::LoadResourceFinish) return;
                         if (const auto* callback = std::any_cast<std::function<void()>>(&step.UserData)) {
                           onLoadResourceFinish = *callback;
@@ -55,9 +56,8 @@ class HotfixEntryTest : public Testing::HotfixTest {
     }
   }
 
-  Framework::EventComponent* events = nullptr;
-  Framework::UIComponent* ui = nullptr;
   std::function<void()> onLoadResourceFinish;
+  int closeLoading = 0;
 };
 
 TEST_F(HotfixEntryTest, StartsThroughEntryAndPreloadIntoMain) {
@@ -81,12 +81,17 @@ TEST_F(HotfixEntryTest, StartsThroughEntryAndPreloadIntoMain) {
   RunLayer(5, [&] { return static_cast<bool>(onLoadResourceFinish); });
   ASSERT_TRUE(onLoadResourceFinish);
   onLoadResourceFinish();
-  // Id 10000 is the main layer's own form in the shared table: the layer
-  // does not take that row for its home form, so no main-layer form opens.
-  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Can not load UI form '10000' from data table."), 1);
-  EXPECT_EQ(QZ::Hotfix::UIExtension::GetUIFormInfo(10000), nullptr);
-  EXPECT_NE(HFGameEntry::DataTable().GetDataTable<QZ::Hotfix::HFUIFormInfo>()->GetDataRow(10000), nullptr);
-  EXPECT_TRUE(ui->GetAllLoadedUIForms().empty());
+  // The layer's home form, from the layer's own form table: not the main
+  // layer's form of the same id in the shared table.
+  RunLayer(10, [&] { return ui->GetAllLoadingUIFormSerialIds().empty(); });
+  RunLayer(2, [] { return false; });
+  const std::vector<Framework::UIForm*> open = ui->GetAllLoadedUIForms();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]->UIFormAssetName(), "Assets/GameMain/QResources/UI/Hotfix/Prefabs/HomeForm.prefab.json");
+  const auto* host = dynamic_cast<QZ::Hotfix::HFUGuiFormHost*>(open[0]->Logic());
+  ASSERT_NE(host, nullptr);
+  EXPECT_NE(dynamic_cast<QZ::Hotfix::HomeForm*>(host->HotfixForm()), nullptr);
+  EXPECT_EQ(closeLoading, 1);
 
   HFGameEntry::Shutdown();
   EXPECT_EQ(HFGameEntry::Fsm().Count(), 0);
@@ -108,6 +113,68 @@ TEST_F(HotfixEntryTest, AFailedTableEndsThePreloadWithAnError) {
   EXPECT_EQ(logs->Count(Engine::LogType::Error, "Preload stopped: a data table failed to load."), 1);
   RunLayer(30, [] { return false; });
   EXPECT_EQ(Current(), typeid(HFProcedurePreload));
+}
+
+}  // namespace
+
+namespace {
+
+using QZ::Hotfix::HFProcedureChangeScene;
+
+// The change-scene procedure entered by a host, over scene templates of a
+// resource root of the test's own.
+class HotfixChangeSceneTest : public HotfixEntryTest {
+ protected:
+  void SetUp() override {
+    HotfixEntryTest::SetUp();
+    const std::filesystem::path root = dataDir->path() / "scenes";
+    std::filesystem::create_directories(root / "Scenes");
+    for (const char* name : {"Test", "Other"}) {
+      std::ofstream(root / "Scenes" / (std::string(name) + ".scene.json"))
+          << R"({"name": ")" << name << R"(", "roots": [{"name": ")" << name << R"(Root"}]})";
+    }
+    Engine::Application::SetContentPath(root.string());
+    scenes = Framework::FrameworkEntry::AddComponent<Framework::SceneComponent>();
+    QZ::GameEntryBase::SetScene(scenes);
+    HFGameEntry::Start();
+    ASSERT_TRUE(HFGameEntry::DataTable().CreateDataTable<QZ::Hotfix::HFSceneInfo>()->ParseData(
+        std::string_view("\t1\t\tTest\t0\n\t2\t\tOther\t0\n")));
+  }
+  void Enter(int nextSceneId) {
+    QZ::Hotfix::Fsm* fsm = HFGameEntry::Procedure().ProcedureFsm();
+    fsm->SetData<int>("NextSceneId", nextSceneId);
+    fsm->ChangeState(QZ::Hotfix::Fsm::CheckedType<HFProcedureChangeScene>());
+  }
+  std::vector<std::string> Loaded() const { return scenes->GetLoadedSceneAssetNames(); }
+
+  Framework::SceneComponent* scenes = nullptr;
+};
+
+TEST_F(HotfixChangeSceneTest, TheTestSceneReplacesTheLoadedScenesAndLeadsToMain) {
+  scenes->LoadScene(QZ::AssetUtility::GetSceneAsset("Other"));
+  RunLayer(10, [&] { return !Loaded().empty(); });
+  ASSERT_EQ(Loaded().size(), 1u);
+
+  Enter(1);
+  EXPECT_EQ(Current(), typeid(HFProcedureChangeScene));
+  RunLayer(20, [&] { return Current() == typeid(HFProcedureMain); });
+  EXPECT_EQ(Current(), typeid(HFProcedureMain));
+  EXPECT_EQ(Loaded(), std::vector<std::string>{QZ::AssetUtility::GetSceneAsset("Test")});
+  EXPECT_EQ(logs->Count(Engine::LogType::Log, "Load scene '" + QZ::AssetUtility::GetSceneAsset("Test") + "' OK."), 1);
+}
+
+TEST_F(HotfixChangeSceneTest, AnotherSceneLoadsAndStaysAndOneWithoutARowIsOnlyWarned) {
+  Enter(2);
+  RunLayer(20, [&] { return !Loaded().empty(); });
+  RunLayer(5, [] { return false; });
+  EXPECT_EQ(Loaded(), std::vector<std::string>{QZ::AssetUtility::GetSceneAsset("Other")});
+  EXPECT_EQ(Current(), typeid(HFProcedureChangeScene));
+
+  Enter(9);
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Can not load scene '9' from data table."), 1);
+  RunLayer(5, [] { return false; });
+  EXPECT_EQ(Current(), typeid(HFProcedureChangeScene));
+  EXPECT_TRUE(Loaded().empty());  // what was loaded is unloaded all the same
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "hotfix/entity/HFEntityData.h"
 #include "hotfix/util/HFItemBase.h"
+#include "hotfix/util/HFPhysicSensor2D.h"
 #include "hotfix/util/HFSceneExtension.h"
 
 namespace {
@@ -44,6 +45,19 @@ TEST(HotfixHelpers, ItemClicksHandTheDataToTheCallbackAndToggleOnlyWhenSwitchedO
   item.OnClickToggle(true);
   item.OnClickButton();
   EXPECT_EQ(got, (std::vector<int>{7, 7}));
+}
+
+TEST(HotfixHelpers, ACustomSensorRunsOnlyTheCallbacksThatAreSet) {
+  QZ::Hotfix::HFPhysicSensor2DCustom sensor;
+  std::vector<std::string> got;
+  sensor.onCollisionEnter = [&](const QZ::Hotfix::HFCollision2D&) { got.push_back("collision enter"); };
+  sensor.onTriggerStay = [&](Engine::Collider2D*) { got.push_back("trigger stay"); };
+  QZ::Hotfix::HFPhysicSensor2D& asSensor = sensor;
+  asSensor.OnCollisionEnter2D({});
+  asSensor.OnCollisionExit2D({});
+  asSensor.OnTriggerEnter2D(nullptr);
+  asSensor.OnTriggerStay2D(nullptr);
+  EXPECT_EQ(got, (std::vector<std::string>{"collision enter", "trigger stay"}));
 }
 
 TEST(HotfixHelpers, CustomEntityDataCountsIdsDownAndClearsBackToFresh) {

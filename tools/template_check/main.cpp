@@ -4,6 +4,7 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "game/RegisterGameComponents.h"
+#include "hotfix/host/RegisterHotfixComponents.h"
 #include "template_check/TemplateCheck.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
+  QZ::Hotfix::RegisterHotfixComponents(Engine::ComponentRegistry::Instance());
   return Tools::CheckContent(argv[1], std::cout) == 0 ? 0 : 1;
 }
