@@ -66,21 +66,31 @@ void OpenDialog(UIFormId id, std::any data, UiFormOpenType openType, const std::
   if (!GameForms::Open(id, std::move(data), openType, fallback)) fallback();
 }
 
+// An answer that is given at most once, by whichever copy calls first.
+template <class... Args>
+struct OnceOnly {
+  std::shared_ptr<std::function<void(Args...)>> pending;
+
+  explicit OnceOnly(std::function<void(Args...)> answer)
+      : pending(std::make_shared<std::function<void(Args...)>>(std::move(answer))) {}
+  bool Given() const { return !*pending; }
+  void operator()(Args... args) const {
+    if (Given()) return;
+    const std::function<void(Args...)> now = std::move(*pending);
+    *pending = nullptr;
+    if (now) now(args...);
+  }
+};
+
 // The question of a prop: each answer once, whichever way it comes.
 void AskProp(PropType type, const char* messageKey, std::function<void(bool)> answer,
              std::function<void()> onUsed = {}) {
-  auto once = std::make_shared<std::function<void(bool)>>(std::move(answer));
-  auto reply = [once](bool used) {
-    if (!*once) return;
-    const std::function<void(bool)> answerNow = std::move(*once);
-    *once = nullptr;
-    answerNow(used);
-  };
+  const OnceOnly<bool> reply(std::move(answer));
   OpenDialog(UIFormId::PropUseForm,
              std::any(PropUseFormData::Create(
                  type, LocalizationManager::Instance().GetString(messageKey),
-                 [once, reply, onUsed] {
-                   if (!*once) return;
+                 [reply, onUsed] {
+                   if (reply.Given()) return;
                    if (onUsed) onUsed();
                    reply(true);
                  },
@@ -112,13 +122,7 @@ void GameFormHost::OpenRedPacketClaim() {
 }
 
 void GameFormHost::OpenBoxDialog(std::function<void()> onClose) {
-  auto once = std::make_shared<std::function<void()>>(std::move(onClose));
-  auto close = [once] {
-    if (!*once) return;
-    const std::function<void()> closeNow = std::move(*once);
-    *once = nullptr;
-    closeNow();
-  };
+  const OnceOnly<> close(std::move(onClose));
   TreasureBoxOpenNowFormFData data;
   data.IsShowGetEff = true;
   data.CloseAction = close;
