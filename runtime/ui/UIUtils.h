@@ -138,6 +138,10 @@ class UIUtils {
   // After the current frame is drawn: the element's screen rectangle as the
   // UI camera sees it, unless the element is gone by then.
   static Engine::Task CaptureScreenShot(Engine::Ref<Engine::RectTransform> rect, std::string name);
+  // What `camera` alone sees, drawn as a frame of its own on the render
+  // device (the next frame draws the screen again), cut to `rect`; written.
+  static std::unique_ptr<Engine::Texture> CaptureCamera(const Engine::Camera& camera, const Engine::Rect& rect,
+                                                        const std::string& name);
   // The screen rectangle from the element's bottom-left to its top-right
   // world corner (world units as they are without a camera).
   static Engine::Rect GetScreenCoordinates(const Engine::RectTransform& rect, const Engine::Camera* camera);

@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/WorldDrawer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/task/Waits.h"
@@ -24,13 +25,10 @@ namespace QZ {
 
 namespace {
 
-// The pixels of `rect` (screen pixels, origin bottom-left) of the last drawn
-// frame, rows from the top; empty without a drawn frame.
-Engine::PixelBuffer ReadScreen(int x, int y, int width, int height) {
-  Engine::RenderDevice* device = Engine::SceneRenderer::Instance().device();
-  if (device == nullptr || width <= 0 || height <= 0) return {};
-  const Engine::PixelBuffer frame = device->ReadPixels();
-  if (frame.empty()) return {};
+// The pixels of a rectangle (screen pixels, origin bottom-left) of `frame`,
+// rows from the top; empty for an empty frame.
+Engine::PixelBuffer Cut(const Engine::PixelBuffer& frame, int x, int y, int width, int height) {
+  if (frame.empty() || width <= 0 || height <= 0) return {};
   Engine::PixelBuffer out(width, height);
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
@@ -43,6 +41,22 @@ Engine::PixelBuffer ReadScreen(int x, int y, int width, int height) {
     }
   }
   return out;
+}
+
+// The same of the last frame the device drew.
+Engine::PixelBuffer ReadScreen(int x, int y, int width, int height) {
+  Engine::RenderDevice* device = Engine::SceneRenderer::Instance().device();
+  if (device == nullptr || width <= 0 || height <= 0) return {};
+  return Cut(device->ReadPixels(), x, y, width, height);
+}
+
+// Writes a capture under "CacheImage" and logs `what` with its path.
+void SaveCapture(const Engine::PixelBuffer& pixels, const std::string& name, const std::string& what) {
+  const std::string path = FileUtils::GetReadWritePath("CacheImage") + name + ".png";
+  if (PngFile::WriteRgb(path, pixels))
+    QZDebug::Log(what + path, "FFCC00");
+  else
+    QZDebug::LogError("cannot write the capture " + path);
 }
 
 }  // namespace
@@ -62,13 +76,28 @@ std::unique_ptr<Engine::Texture> UIUtils::CaptureScreenShot(const Engine::Rect& 
     return nullptr;
   }
   auto texture = std::make_unique<Engine::Texture>(width, height);
-  if (isSave) {
-    const std::string path = FileUtils::GetReadWritePath("CacheImage") + name + ".png";
-    if (PngFile::WriteRgb(path, pixels))
-      QZDebug::Log("截屏了一张图片: " + path, "FFCC00");
-    else
-      QZDebug::LogError("CaptureScreenShot: cannot write " + path);
+  if (isSave) SaveCapture(pixels, name, "截屏了一张图片: ");
+  texture->SetPixels(std::move(pixels));
+  return texture;
+}
+
+std::unique_ptr<Engine::Texture> UIUtils::CaptureCamera(const Engine::Camera& camera, const Engine::Rect& rect,
+                                                        const std::string& name) {
+  Engine::RenderDevice* device = Engine::SceneRenderer::Instance().device();
+  if (device == nullptr || device->inFrame()) {
+    QZDebug::LogWarning("CaptureCamera: no render device free to draw the camera");
+    return nullptr;
   }
+  device->BeginFrame(Engine::Screen::width(), Engine::Screen::height(), camera.backgroundColor);
+  Engine::WorldDrawer::Draw(*device, camera);
+  device->EndFrame();
+  const int width = static_cast<int>(rect.width);
+  const int height = static_cast<int>(rect.height);
+  Engine::PixelBuffer pixels = Cut(device->ReadPixels(), static_cast<int>(std::floor(rect.x)),
+                                   static_cast<int>(std::floor(rect.y)), width, height);
+  if (pixels.empty()) return nullptr;
+  SaveCapture(pixels, name, "截屏了一张照片: ");
+  auto texture = std::make_unique<Engine::Texture>(width, height);
   texture->SetPixels(std::move(pixels));
   return texture;
 }

@@ -15,6 +15,7 @@
 #include "engine/task/Tasks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 #include "engine/world/ParticleSystem.h"
 #include "runtime/ui/ScreenShot.h"
 #include "runtime/ui/UIUtils.h"
@@ -64,6 +65,20 @@ TEST_F(CaptureTest, ARectangleCaptureIsCutToWholePixelsAndWrittenWhenAsked) {
   EXPECT_EQ(PngSize(Cached("shot")), std::make_pair(100u, 50u));
   ASSERT_NE(UIUtils::CaptureScreenShot(Engine::Rect(0, 0, 8, 8), false, "kept"), nullptr);
   EXPECT_FALSE(std::filesystem::exists(Cached("kept")));
+}
+
+// A camera capture draws what that camera sees as a frame of its own.
+TEST_F(CaptureTest, ACameraCaptureDrawsTheCameraAndCutsTheRectangle) {
+  Engine::GameObject* holder = Engine::GameObject::Create("Photo Camera");
+  auto* camera = holder->AddComponent<Engine::Camera>();
+  camera->backgroundColor = Engine::Color(1, 0, 0, 1);
+  const auto texture = UIUtils::CaptureCamera(*camera, Engine::Rect(5, 5, 20.9f, 10), "photo");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 20);
+  EXPECT_EQ(texture->height(), 10);
+  ASSERT_NE(texture->pixels(), nullptr);
+  EXPECT_EQ(texture->pixels()->GetPixel(3, 3).r, 255) << "the camera's background";
+  EXPECT_EQ(PngSize(Cached("photo")), std::make_pair(20u, 10u));
 }
 
 // A capture of an element waits for the frame's end and takes the element's
