@@ -6,6 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "game/economy/ui/RegisterRewardForms.h"
+#include "game/lobby/ui/RegisterGuidePropForms.h"
+#include "game/economy/ui/RegisterRewardEffectForms.h"
 #include "game/match/ui/RegisterMatchForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
@@ -17,6 +20,7 @@
 #include "game/lobby/MsgDialogForm.h"
 #include "game/lobby/RedPoint.h"
 #include "game/lobby/ReviewForm.h"
+#include "game/lobby/ui/RegisterSideGameForms.h"
 #include "game/startup/ui/UpdateResourceForm.h"
 #include "game/startup/widgets/ReferenceCollector.h"
 #include "game/startup/widgets/SpriteAnimation.h"
@@ -118,6 +122,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
+  RegisterRewardEffectForms(registry);
+  RegisterSideGameForms(registry);
+  RegisterGuidePropForms(registry);
+  RegisterRewardForms(registry);
 }
 
 }  // namespace QZ::Main

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/world/AnimationTargets.h"
 
 namespace Engine {
 
@@ -258,9 +259,25 @@ void RegisterScrollAndEvents(ComponentRegistry& registry) {
   registry.Register<EventSystem>("EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
+// Sprite frames of animators and skeletal animations on a UI object go to
+// its image; registered once for the process.
+void RegisterImageAnimationTarget() {
+  static const bool registered = [] {
+    AnimationTargets::AddSpriteSetter([](GameObject& object, Sprite* sprite) {
+      Image* image = object.GetComponent<Image>();
+      if (!image) return false;
+      image->SetSprite(sprite);
+      return true;
+    });
+    return true;
+  }();
+  (void)registered;
+}
+
 }  // namespace
 
 void RegisterUiComponents(ComponentRegistry& registry) {
+  RegisterImageAnimationTarget();
   RegisterGraphics(registry);
   RegisterCanvases(registry);
   RegisterSelectables(registry);

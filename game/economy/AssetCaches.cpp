@@ -44,7 +44,8 @@ void AssetManager::UpdateAssetsInfo(bool gotoLocal, CacheCallBack<QZNormalAssets
       gotoLocal, [gotoLocal, callBack = std::move(callBack)](bool ret, const QZNormalAssetsInfoData& data) {
         if (ret) {
           GetCashManager& cash = GetCashManager::Instance();
-          (gotoLocal ? cash.LocalNormalAssetsInfoData : cash.NormalAssetsInfoData) = data;
+          if (gotoLocal) cash.SetLocalNormalAssetsInfoData(data);
+          else cash.SetNormalAssetsInfoData(data);
           Instance().UpdateAllAsset(ListOf(data.getAssetStockList), gotoLocal);
         }
         if (callBack) callBack(ret, data);

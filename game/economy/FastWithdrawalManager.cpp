@@ -6,6 +6,7 @@
 #include "framework/utility/TextFormat.h"
 #include "game/match/PlayerManager.h"
 #include "game/platform/QZSDKLogicManager.h"
+#include "game/startup/UIChange.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/util/QZString.h"
 
@@ -38,6 +39,16 @@ void FastWithdrawalManager::AddEcpm(double ecpm) {
     QZDebug::Log(QZString::Format("AddEcpm {0}", mUserData.Ecpm), "FFCC00");
   }
   SaveUserInSdk();
+}
+
+void FastWithdrawalManager::WithdrawalSuccess() {
+  mUserData.Ecpm = 0;
+  mUserData.Count = 0;
+  mUserData.WithdrawalCount += 1;
+  mUserData.IsSpin = false;
+  mUserData.TargetIndex = 0;
+  SaveUserInSdk();
+  UIChange::Fire(this, UIChangeEventType::GetFastWithdrawalChip);
 }
 
 }  // namespace QZ::Main

@@ -38,6 +38,8 @@ class FastWithdrawalManager : public RunScopedInstance<FastWithdrawalManager> {
   void SaveUserInSdk();
   // Accumulates one rewarded advert's eCPM (capped); a negative value resets the sum.
   void AddEcpm(double ecpm);
+  // A paid fast withdrawal: back to collecting, one withdrawal more.
+  void WithdrawalSuccess();
   // The privacy value of the current record.
   std::string PrivacyValue() const;
 

@@ -6,6 +6,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/startup/GameTables.h"
 #include "game/startup/RegionInfoManager.h"
+#include "game/startup/tables/CountryLists.h"
 #include "runtime/log/QZDebug.h"
 
 namespace QZ::Main {
@@ -14,6 +15,14 @@ void RewardDampManager::InitData() { Configs = GameTables::All<QZRewardDampInfo>
 
 const QZRewardDampInfo* RewardDampManager::GetQZRewardDampInfo(double count) const {
   return QZRewardDampInfo::FindBand(Configs, RegionInfoManager::Instance().GetCountry(), std::trunc(count));
+}
+
+int RewardDampManager::GetRegionCount(const std::vector<int>& values) const {
+  if (values.size() < 3) {
+    QZDebug::Error("GetRegionCount: a per-country list needs three values, it has " + std::to_string(values.size()));
+    return 0;
+  }
+  return CountryLists::IndonesiaIndiaUsa(values, RegionInfoManager::Instance().GetCountry());
 }
 
 double RewardDampManager::GetRedPacketCount(const std::string& missionId, double oldCount) {

@@ -19,6 +19,9 @@ class RewardDampManager : public RunScopedInstance<RewardDampManager> {
   double GetRedPacketCount(const std::string& missionId, double oldCount);
   // The band of a red-packet total: the first matching row, else the last.
   const QZRewardDampInfo* GetQZRewardDampInfo(double count) const;
+  // The player's entry of a list ordered Indonesia, India, USA (USA also
+  // for every other country); 0, logged, for a list shorter than three.
+  int GetRegionCount(const std::vector<int>& values) const;
 
  protected:
   RewardDampManager() = default;

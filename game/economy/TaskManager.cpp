@@ -1,10 +1,10 @@
 #include "game/economy/TaskManager.h"
-#include "game/startup/UIChange.h"
 
 #include <algorithm>
 
 #include "game/match/PlayerManager.h"
 #include "game/startup/GameTables.h"
+#include "game/startup/UIChange.h"
 
 namespace QZ::Main {
 
@@ -75,6 +75,60 @@ void TaskManager::AddAchieveCount(AchieveType type) {
   }
   UIChange::Fire(this, UIChangeEventType::RefreshRedPoint);
   SaveAchieveData();
+}
+
+void TaskManager::SetTaskRewardStatus(int id) {
+  auto& models = mTaskData.TaskModels;
+  const auto it = std::find_if(models.begin(), models.end(),
+                               [id](const TaskModel& m) { return m.id == id && !m.hasGetReward; });
+  if (it == models.end()) return;
+  it->hasGetReward = true;
+  SortTaskData();
+  SaveTaskData();
+  UIChange::Fire(this, UIChangeEventType::RefreshRedPoint);
+}
+
+void TaskManager::SetAchieveRewardStatus(int id) {
+  auto& models = mAchieveData.achieveModels;
+  const auto it = std::find_if(models.begin(), models.end(), [id](const AchieveModel& m) { return m.id == id; });
+  if (it == models.end()) return;
+  it->hasGetReward = true;
+  SortAchieveData();
+  SaveAchieveData();
+  UIChange::Fire(this, UIChangeEventType::RefreshRedPoint);
+}
+
+int TaskManager::GetTaskRedPointCount() const {
+  return static_cast<int>(std::count_if(mTaskData.TaskModels.begin(), mTaskData.TaskModels.end(), [&](const TaskModel& m) {
+    const QZTaskInfo* row = GetTaskInfoByID(m.id);
+    return row != nullptr && m.missionCount >= row->TaskTarget && !m.hasGetReward;
+  }));
+}
+
+int TaskManager::GetAchieveRedPointCount() const {
+  const auto& models = mAchieveData.achieveModels;
+  return static_cast<int>(std::count_if(models.begin(), models.end(), [&](const AchieveModel& m) {
+    const QZAchieveInfo* row = GetAchieveInfoByID(m.id);
+    return row != nullptr && m.completeCount >= row->Target && !m.hasGetReward;
+  }));
+}
+
+TaskModel& TaskManager::GetTaskByID(int id) {
+  auto& models = mTaskData.TaskModels;
+  const auto it = std::find_if(models.begin(), models.end(), [id](const TaskModel& m) { return m.id == id; });
+  if (it != models.end()) return *it;
+  models.push_back(TaskModel{id, 0, false});
+  SaveTaskData();
+  return models.back();
+}
+
+AchieveModel& TaskManager::GetAchieveByID(int id) {
+  auto& models = mAchieveData.achieveModels;
+  const auto it = std::find_if(models.begin(), models.end(), [id](const AchieveModel& m) { return m.id == id; });
+  if (it != models.end()) return *it;
+  models.push_back(AchieveModel{id, 0, false});
+  SaveAchieveData();
+  return models.back();
 }
 
 void TaskManager::InitTask() {

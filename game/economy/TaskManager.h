@@ -51,8 +51,16 @@ class TaskManager : public RunScopedInstance<TaskManager> {
   TaskData& GetTaskData() { return mTaskData; }
   AchieveData& GetAchieveData() { return mAchieveData; }
 
+  // Counts one event on every entry of that type (claimed ones too).
   void AddTaskCount(TaskType type);
   void AddAchieveCount(AchieveType type);
+  // Marks the first unclaimed task entry of that id claimed.
+  void SetTaskRewardStatus(int id);
+  // Marks the first achievement entry of that id claimed, whatever its state.
+  void SetAchieveRewardStatus(int id);
+  // Entries that have reached their target and are not claimed.
+  int GetTaskRedPointCount() const;
+  int GetAchieveRedPointCount() const;
   void InitTask();
   void NewDayInit(bool isNewDay) {
     if (isNewDay) InitTask();
@@ -63,6 +71,9 @@ class TaskManager : public RunScopedInstance<TaskManager> {
   void SaveAchieveData();
   const QZTaskInfo* GetTaskInfoByID(int id) const;
   const QZAchieveInfo* GetAchieveInfoByID(int id) const;
+  // The entry of that id; a fresh one is appended and saved when missing.
+  TaskModel& GetTaskByID(int id);
+  AchieveModel& GetAchieveByID(int id);
 
  protected:
   TaskManager() = default;

@@ -14,7 +14,9 @@ class RectTransform;
 
 namespace QZ::Main {
 
-enum class GuideType : int { NormalGuide = 0 };
+// NormalGuide: a finger bouncing at the target's corner; LineGuide: a finger
+// sliding along the target.
+enum class GuideType : int { NormalGuide = 0, LineGuide = 1 };
 
 // One tutorial step.
 struct GuideFormData {

@@ -4,16 +4,17 @@
 #include <algorithm>
 
 #include "game/economy/TaskManager.h"
+#include "game/lobby/SideGameClock.h"
 #include "game/match/PlayerManager.h"
 #include "runtime/clock/DateTime.h"
 #include "runtime/clock/QZTimeUtils.h"
-#include "runtime/util/QZString.h"
 
 namespace QZ::Main {
 
 void TreasureBoxManager::InitData() {
   treasureBoxData = PlayerManager::GetCustomData<TreasureBoxData>(key).value_or(TreasureBoxData{});
   SaveUserData();
+  CheckBoxOpen(true);
 }
 
 void TreasureBoxManager::SaveUserData() { PlayerManager::SaveCustomData(key, treasureBoxData); }
@@ -23,10 +24,11 @@ int64_t TreasureBoxManager::GetOpenTime() const {
 }
 
 std::string TreasureBoxManager::GetOpenTimeString() const {
-  const int64_t seconds = GetOpenTime() / DateTime::TicksPerSecond;
-  if (GetOpenTime() <= 0) return "";
-  return QZString::Format("{0:00}:{1:00}:{2:00}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  const int64_t left = GetOpenTime();
+  return left <= 0 ? "" : HoursMinutesSeconds(left);
 }
+
+void TreasureBoxManager::OpenBox(bool fire) { CheckBoxOpen(fire); }
 
 void TreasureBoxManager::CheckBoxOpen(bool fire) {
   if (IsOpening() || treasureBoxData.mBoxCount == 0) return;

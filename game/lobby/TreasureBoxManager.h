@@ -41,6 +41,7 @@ class TreasureBoxManager : public RunScopedInstance<TreasureBoxManager> {
   // "hh:mm:ss" left, or "" when no time is left.
   std::string GetOpenTimeString() const;
   void CheckBoxOpen(bool fire);
+  void OpenBox(bool fire);
   void AddBox(int count);
   void GetBoxReward();
   void GetBoxRewardNow();

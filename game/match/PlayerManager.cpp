@@ -1,5 +1,6 @@
 #include "game/match/PlayerManager.h"
 #include "game/startup/UIChange.h"
+#include "game/startup/ui/GameForms.h"
 
 #include <cmath>
 
@@ -134,6 +135,7 @@ void PlayerManager::AddExp(int exp) {
     QZTalkingDataManager::Instance().OnEvent(
         QZTalkingDataManager::EventName(QZTalkingDataManager::Level_X, level, "00"), true);
     UIChange::Fire(this, UIChangeEventType::LevelUp);
+    GameForms::Open(UIFormId::LevelUpForm, {}, UiFormOpenType::Immediately);
   }
   SaveUserData();
 }

@@ -5,6 +5,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RegisterUiComponents.h"
 #include "engine/world/SkeletonAnimation.h"
 #include "engine/world/SpriteFrameAnimation.h"
 #include "engine/world/SpriteRenderer.h"
@@ -20,7 +23,7 @@ class WorldSkeletonTest : public Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     for (int i = 0; i < 5; ++i) frames.push_back(Sprite::Create(&texture, {i * 10.0f, 0, 10, 10}, {0.5f, 0.5f}));
-    auto data = std::make_shared<SkeletonData>();
+    data = std::make_shared<SkeletonData>();
     data->name = "Dice";
     SpriteClip roll;
     roll.clip.name = "Animation";
@@ -42,6 +45,7 @@ class WorldSkeletonTest : public Testing::EngineTest {
 
   Texture texture{100, 100};
   std::vector<std::unique_ptr<Sprite>> frames;
+  std::shared_ptr<SkeletonData> data;
   SpriteRenderer* renderer = nullptr;
   SkeletonAnimation* skeleton = nullptr;
 };
@@ -107,6 +111,17 @@ TEST_F(WorldSkeletonTest, FrameAnimationPlaysOnceThenCompletes) {
   EXPECT_FALSE(frameAnimation->isPlaying());
   EXPECT_EQ(rim->sprite(), frames[2].get());
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(WorldSkeletonTest, OnAUiObjectTheFramesGoToItsImage) {
+  RegisterUiComponents(ComponentRegistry::Instance());
+  GameObject* go = GameObject::Create("SK2");
+  auto* image = go->AddComponent<Image>();
+  auto* die = go->AddComponent<SkeletonAnimation>();
+  die->SetSkeletonData(data);
+  die->animationState().SetAnimation(0, "01", false);
+  Step();
+  EXPECT_EQ(image->sprite(), frames[4].get());
 }
 
 }  // namespace

@@ -80,6 +80,17 @@ void DrawIngot(Canvas& c) {
   c.Fill(Ellipse({32, 32}, {12, 10}), Hex(0xF5C518));
 }
 
+// A treasure chest: a wooden box with a domed lid, gold bands and a lock.
+void DrawTreasureBox(Canvas& c) {
+  c.Fill(RoundedBox({32, 42}, {27, 16}, 4), Hex(0x8D5524));
+  c.Fill(Intersect(Ellipse({32, 26}, {27, 16}), RoundedBox({32, 18}, {27, 10}, 0)), Hex(0xA0642C));
+  c.Fill(RoundedBox({32, 28}, {28, 3}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({14, 38}, {3, 20}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({50, 38}, {3, 20}, 1), Hex(0xFFC107));
+  c.Fill(RoundedBox({32, 34}, {6, 7}, 2), Hex(0xFFD54A));
+  c.Fill(Circle({32, 33}, 2), Hex(0x5D3A12));
+}
+
 // A die face with `pips` pips.
 // Green bank notes fanned out: one note to a thick bundle.
 void DrawCash(Canvas& c, int notes) {
@@ -186,6 +197,7 @@ std::vector<AtlasArt> UiAtlases() {
     icons.sprites.push_back({"qian" + std::to_string(size), 96, 96, [size](Canvas& c) { DrawCash(c, size); }});
     icons.sprites.push_back({"jinbidui" + std::to_string(size), 96, 96, [size](Canvas& c) { DrawCoinPile(c, size); }});
   }
+  icons.sprites.push_back({"baoxiang1", 64, 64, DrawTreasureBox});
   atlases.push_back(icons);
 
   AtlasArt main = atlas("Common_mainAtlas");

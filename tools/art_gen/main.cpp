@@ -8,7 +8,10 @@
 
 #include "art_gen/ChessAtlas.h"
 #include "art_gen/GameAtlas.h"
+#include "art_gen/LevelUpAtlas.h"
+#include "art_gen/LobbyAtlas.h"
 #include "art_gen/MapAtlas.h"
+#include "art_gen/RewardDialogArt.h"
 #include "art_gen/UiAtlases.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +23,10 @@ int main(int argc, char** argv) {
   atlases.push_back(ArtGen::MapAtlas());
   atlases.push_back(ArtGen::ChessAtlas());
   atlases.push_back(ArtGen::GameAtlas());
+  atlases.push_back(ArtGen::LevelUpAtlas());
+  atlases.push_back(ArtGen::LobbyAtlas());
+  ArtGen::AddRewardIcons(atlases);
+  atlases.push_back(ArtGen::LobbyDialogAtlas());
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
     for (const auto& atlas : atlases) {
