@@ -128,9 +128,10 @@ TEST_F(MatchHostDialogs, PickUpsOpenTheRewardChoiceAndTheBoxDialog) {
 }
 
 // A dialog that never shows answers as a match without a screen would, so
-// the turn goes on.
+// the turn goes on: here there is no form system left to show it.
 TEST_F(MatchHostDialogs, ADialogThatNeverShowsStillAnswers) {
   Start(CreateGameData(GameMode::Local, ChessTeam::Blue, MapSize::Normal, 2, 4, 0));
+  QZ::GameEntryBase::SetUI(nullptr);
   std::vector<bool> answers;
   int closed = 0;
   host->OfferShield(0, [&](bool used) { answers.push_back(used); });
@@ -139,6 +140,7 @@ TEST_F(MatchHostDialogs, ADialogThatNeverShowsStillAnswers) {
   Step(5);
   EXPECT_EQ(answers, (std::vector<bool>{false, false}));
   EXPECT_EQ(closed, 1);
+  QZ::GameEntryBase::SetUI(ui);
 }
 
 // In Collect mode a box flies to the first empty slot mark of the side's seat

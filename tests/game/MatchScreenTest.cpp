@@ -70,9 +70,22 @@ TEST_F(MatchScreen, ALocalMatchPlayedByTapsRunsToItsResult) {
   ASSERT_TRUE(WaitForForm());
   EXPECT_EQ(Form()->Seats()[0].chessTeam, ChessTeam::Green);
 
-  int rollTaps = 0, pieceTaps = 0, chooserTaps = 0;
+  int rollTaps = 0, pieceTaps = 0, chooserTaps = 0, dialogTaps = 0;
+  // The match's questions are answered as a player would: no prop, keep the box.
+  const auto answerDialog = [&] {
+    const std::pair<UIFormId, const char*> answers[] = {{UIFormId::PropUseForm, "Content/ButtonArea/Cancal"},
+                                                        {UIFormId::TreasureBoxOpenNowForm, "ContentNode/StoreBtn"},
+                                                        {UIFormId::AssetSelectForm, "Content/ButtonArea/Btn_NormalGet"},
+                                                        {UIFormId::ChessFinishRewardForm, "Content/Title/Btn_Close"}};
+    for (const auto& [id, button] : answers) {
+      if (const auto* dialog = UIExtension::GetUIForm(ui, id); dialog && TapIn(*dialog, button)) return true;
+    }
+    return false;
+  };
   for (int frame = 0; frame < 200000 && game.IsMatchOpen(); ++frame) {
-    if (game.CurRollTeam == game.PlayerSelectTeam && game.CanRoll && Tap("Content/PlayersLudos/Player_0/Btn_Roll")) {
+    if (answerDialog()) {
+      ++dialogTaps;
+    } else if (game.CurRollTeam == game.PlayerSelectTeam && game.CanRoll && Tap("Content/PlayersLudos/Player_0/Btn_Roll")) {
       ++rollTaps;
     } else if (game.WaitForPlayerChess && Form()->IsChooserShown()) {
       ASSERT_TRUE(Tap(game.CurDice1Num > 0 ? "Content/DoubleDiceLayout/Btn_Dice1" : "Content/DoubleDiceLayout/Btn_Dice2"));
@@ -277,9 +290,14 @@ TEST_F(MatchScreen, TheResultScreensWaysOutPayTheTotalIntoTheLedger) {
       EXPECT_DOUBLE_EQ(paid, total);
     else
       EXPECT_GT(paid, total) << "the advert bonus comes on top";
-    EXPECT_TRUE(UIExtension::HasUIForm(ui, UIFormId::HomeForm) || !UIExtension::HasUIForm(ui, UIFormId::ResultForm));
-    // The shown balance follows once the effect or the receive dialog is done
-    // (neither form exists here, so the offset is applied at once).
+    EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::ResultForm)) << way;
+    // The shown balance follows once the fly effect lands (Home) or the
+    // receive dialog is taken (More).
+    if (const auto* dialog = UIExtension::GetUIForm(ui, UIFormId::AssetReceiveForm)) {
+      EXPECT_LT(assets.mLocalHongBaoNum, assets.LocalHongBaoAllNum) << "held by the receive dialog";
+      ASSERT_TRUE(TapIn(*dialog, "Content/Btn_Receive"));
+      RunFor(3.0);
+    }
     EXPECT_DOUBLE_EQ(assets.mLocalHongBaoNum, assets.LocalHongBaoAllNum) << way;
   }
 }
