@@ -6,10 +6,14 @@
 #include "engine/ui/Text.h"
 #include "game/match/LudoBaseData.h"
 #include "game/match/MapPointData.h"
+#include "game/economy/ui/RegisterCashForms.h"
+#include "game/lobby/ui/RegisterLobbyRewardForms.h"
 #include "game/economy/ui/RegisterRewardForms.h"
 #include "game/lobby/ui/RegisterGuidePropForms.h"
 #include "game/economy/ui/RegisterRewardEffectForms.h"
 #include "game/match/ui/RegisterMatchForms.h"
+#include "game/economy/ui/RegisterBoostForms.h"
+#include "game/lobby/ui/RegisterLobbyForms.h"
 #include "game/startup/GameEntry.h"
 #include "game/startup/ui/ConfirmForm.h"
 #include "game/startup/ui/LoadingLayer.h"
@@ -123,7 +127,11 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
   RegisterRewardEffectForms(registry);
+  RegisterBoostForms(registry);
+  RegisterLobbyForms(registry);
   RegisterSideGameForms(registry);
+  RegisterCashForms(registry);
+  RegisterLobbyRewardForms(registry);
   RegisterGuidePropForms(registry);
   RegisterRewardForms(registry);
 }

@@ -146,6 +146,12 @@ void GetCashManager::InitGetCashList(bool gotoLocal) {
   UIChange::Fire(this, UIChangeEventType::RefreshUI, UIFormId::GetCashForm);
 }
 
+const std::vector<GetCashModel>& GetCashManager::CashItemsOf(Country country) const {
+  return country == Country::Indonesia ? cashItems1 : country == Country::India ? cashItems2 : cashItems3;
+}
+
+std::string GetCashManager::CurrencyMark(Country country) { return CurrencyOf(country); }
+
 void GetCashManager::UpdateGetCashHistory(bool gotoLocal) {
   const std::vector<QZStrategyWithdrawRecordData>& records =
       RecordsOf(gotoLocal ? mLocalNormalAssetsInfoData : mNormalAssetsInfoData);
@@ -237,8 +243,7 @@ const QZStrategyExchangeTaskData* GetCashManager::GetExchangeTaskData(bool gotoL
 
 double GetCashManager::GetCurBigWithdrawtCostAssets() const {
   const Country country = RegionInfoManager::Instance().GetCountry();
-  const std::vector<GetCashModel>& items =
-      country == Country::Indonesia ? cashItems1 : country == Country::India ? cashItems2 : cashItems3;
+  const std::vector<GetCashModel>& items = CashItemsOf(country);
   const size_t position = country == Country::Indonesia ? 1 : 0;
   if (position >= items.size()) {
     QZDebug::Error("GetCurBigWithdrawtCostAssets: the big cash-out tier of the country is not loaded");

@@ -12,6 +12,7 @@
 #include "game/platform/QZNormalStrategyWithdrawTaskData.h"
 #include "game/platform/QZStrategyConfigData.h"
 #include "game/platform/QZWithdrawData.h"
+#include "game/startup/Country.h"
 #include "game/startup/RunScopedInstance.h"
 #include "game/startup/tables/QZGetCashInfo.h"
 
@@ -97,6 +98,9 @@ class GetCashManager : public RunScopedInstance<GetCashManager> {
   // Grouped digits in the current culture with as many decimals (0, 1 or 2)
   // as the amount has.
   static std::string MoneyForamt(double money);
+  // The tier list of a country, and the currency mark its screens and reports use.
+  const std::vector<GetCashModel>& CashItemsOf(Country country) const;
+  static std::string CurrencyMark(Country country);
 
  protected:
   GetCashManager() = default;

@@ -2,14 +2,14 @@
 
 #include "game/economy/AssetManager.h"
 #include "game/platform/QZAppsflyerManager.h"
-#include "runtime/log/QZDebug.h"
+#include "game/startup/ui/GameForms.h"
 
 namespace QZ::Main {
 
 bool GlobalLogicManager::IsNativeFlow() const { return QZAppsflyerManager::Instance().GetOrganicStatus(); }
 
 void GlobalLogicManager::InitFlyRdp() {
-  if (IsNativeFlow() || IsFlyRdpArmed()) return;
+  if (IsNativeFlow() || IsFlyRdpArmed() || flyRdpShowing) return;
   const auto claim = AssetManager::Instance().GetAssetFormData("FlyRdp", "FlyRdp", "", true,
                                                                AssetReceiveType::ShowReceiveForm, 10014);
   if (!claim) return;
@@ -17,9 +17,12 @@ void GlobalLogicManager::InitFlyRdp() {
 }
 
 void GlobalLogicManager::OpenFlyRdp() {
-  // The flying red packet form joins with the form framework; its closing
-  // calls InitFlyRdp again.
-  QZDebug::Log("FlyRdpForm " + std::to_string(kFlyRdpFormId));
+  flyRdpShowing = GameForms::Open(UIFormId::FlyRdpForm, {}, UiFormOpenType::Immediately);
+}
+
+void GlobalLogicManager::OnFlyRdpClose() {
+  flyRdpShowing = false;
+  InitFlyRdp();
 }
 
 }  // namespace QZ::Main

@@ -10,16 +10,18 @@ namespace QZ::Main {
 class GlobalLogicManager : public RunScopedInstance<GlobalLogicManager> {
  public:
   static constexpr float kFlyRdpDelay = 60.0f;
-  static constexpr int kFlyRdpFormId = 10026;
 
   bool IsNativeFlow() const;
   // Called each time the lobby opens.
   void Init() { InitFlyRdp(); }
   // Arms the flying red packet 60 s ahead unless the install is organic or
-  // today's "FlyRdp" claims are used up. One offer is pending at a time: a
-  // call while one is armed keeps that one.
+  // today's "FlyRdp" claims are used up. One offer is on at a time: a call
+  // while one is armed or flying keeps that one.
   void InitFlyRdp();
   bool IsFlyRdpArmed() const { return !flyRdpTimer.isDone(); }
+  bool IsFlyRdpShowing() const { return flyRdpShowing; }
+  // The flying red packet closed, tapped or not: the next offer is armed.
+  void OnFlyRdpClose();
 
  protected:
   GlobalLogicManager() = default;
@@ -29,6 +31,7 @@ class GlobalLogicManager : public RunScopedInstance<GlobalLogicManager> {
   void OpenFlyRdp();
 
   Engine::Timer flyRdpTimer;
+  bool flyRdpShowing = false;
 };
 
 }  // namespace QZ::Main

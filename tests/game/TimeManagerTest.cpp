@@ -8,6 +8,7 @@
 #include "game/platform/StatManager.h"
 #include "game/startup/GlobalLogicManager.h"
 #include "game/startup/TimeManager.h"
+#include "game/startup/ui/GameForms.h"
 #include "game/startup/tables/QZTaskInfo.h"
 #include "ManagerTest.h"
 
@@ -82,7 +83,9 @@ TEST_F(TimeManagerTest, OnlineTimeCountsUpToFiveMinutes) {
   EXPECT_LT(total, 302 * 10'000'000LL);  // counting stopped at five minutes
 }
 
-TEST_F(TimeManagerTest, FlyingRedPacketIsArmedOncePerOffer) {
+TEST_F(TimeManagerTest, FlyingRedPacketIsOfferedOnceAtATime) {
+  std::vector<UIFormId> opened;
+  GameForms::Instance().opener = [&](UIFormId id, std::any, UiFormOpenType) { opened.push_back(id); };
   auto& global = GlobalLogicManager::Instance();
   const int timersBefore = Engine::Timer::ActiveCount();
   for (int lobbyOpening = 0; lobbyOpening < 3; ++lobbyOpening) global.Init();
@@ -91,8 +94,10 @@ TEST_F(TimeManagerTest, FlyingRedPacketIsArmedOncePerOffer) {
 
   RunFor(61.0, 0.25);
   EXPECT_FALSE(global.IsFlyRdpArmed());
-  EXPECT_TRUE(logs->Contains("FlyRdpForm 10026"));
-  global.InitFlyRdp();  // the form closed: the next offer
+  EXPECT_EQ(opened, std::vector<UIFormId>{UIFormId::FlyRdpForm});
+  global.Init();  // the lobby opens again while the red packet flies
+  EXPECT_FALSE(global.IsFlyRdpArmed());
+  global.OnFlyRdpClose();  // the form closed: the next offer
   EXPECT_TRUE(global.IsFlyRdpArmed());
 }
 

@@ -173,14 +173,20 @@ std::vector<AtlasArt> UiAtlases() {
   country.sprites.push_back({"IN", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
   country.sprites.push_back({"ID", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
   country.sprites.push_back({"US", 96, 64, DrawUsFlag});
+  // The profile names flags by the country row's id: 1 Indonesia, 2 India,
+  // 3 United States.
+  country.sprites.push_back({"1", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
+  country.sprites.push_back({"2", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
+  country.sprites.push_back({"3", 96, 64, DrawUsFlag});
   atlases.push_back(country);
 
   AtlasArt heads = atlas("Common_HeadAtlas");
   const unsigned backgrounds[] = {0x7FB3E6, 0xF4A7B9, 0xA5D6A7, 0xFFE082, 0xCE93D8, 0x90CAF9};
   const unsigned shirts[] = {0x1E88E5, 0xD81B60, 0x43A047, 0xFB8C00, 0x8E24AA, 0x3949AB};
   const unsigned skins[] = {0xF1C27D, 0xE0AC69, 0xC68642, 0x8D5524, 0xFFDBAC, 0xD9A066};
-  for (int i = 0; i < 6; ++i) {
-    const Color bg = Hex(backgrounds[i]), shirt = Hex(shirts[i]), skin = Hex(skins[i]);
+  // AvatarHead_0 to AvatarHead_12: the head table names 1 to 12.
+  for (int i = 0; i <= 12; ++i) {
+    const Color bg = Hex(backgrounds[i % 6]), shirt = Hex(shirts[(i + i / 6) % 6]), skin = Hex(skins[(i * 5) % 6]);
     heads.sprites.push_back(
         {"AvatarHead_" + std::to_string(i), 128, 128, [=](Canvas& c) { DrawHead(c, bg, shirt, skin); }});
   }

@@ -4,14 +4,17 @@
 // PNG files under the source root, ready for atlas_pack. An unknown folder
 // is an error, so the build's list and the drawings cannot drift apart.
 #include <iostream>
+#include <utility>
 #include <vector>
 
+#include "art_gen/CashAtlas.h"
 #include "art_gen/ChessAtlas.h"
 #include "art_gen/GameAtlas.h"
 #include "art_gen/LevelUpAtlas.h"
 #include "art_gen/LobbyAtlas.h"
 #include "art_gen/MapAtlas.h"
 #include "art_gen/RewardDialogArt.h"
+#include "art_gen/SlotDigitAtlas.h"
 #include "art_gen/UiAtlases.h"
 
 int main(int argc, char** argv) {
@@ -25,8 +28,10 @@ int main(int argc, char** argv) {
   atlases.push_back(ArtGen::GameAtlas());
   atlases.push_back(ArtGen::LevelUpAtlas());
   atlases.push_back(ArtGen::LobbyAtlas());
+  for (ArtGen::AtlasArt& atlas : ArtGen::CashAtlases()) atlases.push_back(std::move(atlas));
   ArtGen::AddRewardIcons(atlases);
   atlases.push_back(ArtGen::LobbyDialogAtlas());
+  atlases.push_back(ArtGen::SlotDigitAtlas());
   for (int i = 2; i < argc; ++i) {
     const ArtGen::AtlasArt* found = nullptr;
     for (const auto& atlas : atlases) {

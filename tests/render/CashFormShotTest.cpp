@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/world/Camera.h"
+#include "framework/base/FrameworkEntry.h"
+#include "framework/event/EventComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/pool/ObjectPoolManager.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "game/ManagerTest.h"
+#include "game/RegisterGameComponents.h"
+#include "game/economy/AssetManager.h"
+#include "game/economy/FastWithdrawalManager.h"
+#include "game/economy/ui/GetCashFormData.h"
+#include "game/economy/GetCashManager.h"
+#include "game/startup/localization/XmlLocalizationHelper.h"
+#include "game/startup/ui/UGuiGroupHelper.h"
+#include "game/startup/ui/UIExtension.h"
+#include "game/startup/ui/UiManager.h"
+#include "support/ContentDir.h"
+#include "support/ScopedEnv.h"
+
+namespace {
+
+using Engine::Color32;
+using Framework::Language;
+using QZ::Main::FastWithdrawalManager;
+using QZ::Main::UIFormId;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+Color32 At(const Engine::PixelBuffer& pixels, int x, int y) { return pixels.GetPixel(x, pixels.height - 1 - y); }
+
+const Color32 kCream{0xFF, 0xF6, 0xE8, 255};
+const Color32 kYellowButton{0xF0, 0xA8, 0x18, 255};
+
+// The cash-out, fast-withdrawal, payee and sign-in forms from their shipped
+// templates, rows, atlases and dictionaries, drawn offscreen at 540 x 960 in
+// English and Arabic. Pictures also go to LUDO_SHOT_DIR when it is set.
+class CashFormShot : public Testing::ManagerTest, public testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    ShippedTables();
+    std::string error;
+    device_ = Engine::SdlRenderDevice::Create({}, error);
+    ASSERT_NE(device_, nullptr) << error;
+    Engine::Screen::SetSize(kWidth, kHeight);
+    Engine::AssetDatabase::SetRenderDevice(device_.get());
+    QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
+    Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
+    QZ::GameEntryBase::SetEvent(Framework::FrameworkEntry::AddComponent<Framework::EventComponent>());
+    QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
+    ui_ = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>();
+    ui_->SetUIGroupHelperFactory(
+        [](Engine::GameObject& root) { return root.AddComponent<QZ::Main::UGuiGroupHelper>(); });
+    const char* groups[] = {"Default", "Second", "Top", "Third"};
+    for (int depth = 0; depth < 4; ++depth) ui_->AddUIGroup(groups[depth], depth);
+    QZ::GameEntryBase::SetUI(ui_);
+    localization_ = Framework::FrameworkEntry::AddComponent<Framework::LocalizationComponent>();
+    localization_->SetLocalizationHelper(std::make_unique<QZ::Main::XmlLocalizationHelper>());
+    QZ::GameEntryBase::SetLocalization(localization_);
+    Engine::GameObject* go = Engine::GameObject::Create("Main Camera");
+    go->transform()->SetPosition({0, 0, -10});
+    auto* camera = go->AddComponent<Engine::Camera>();
+    camera->tag = Engine::Camera::kMainTag;
+    camera->backgroundColor = Engine::Color(0.2f, 0.45f, 0.3f, 1.0f);
+    UseDictionary(GetParam());
+  }
+  void TearDown() override {
+    Engine::SceneRenderer::Instance().SetDevice(nullptr);
+    Engine::AssetDatabase::UnloadAll();
+    Engine::AssetDatabase::SetRenderDevice(nullptr);
+    ManagerTest::TearDown();
+  }
+
+  void UseDictionary(Language language) {
+    localization_->SetLanguage(language);
+    std::ifstream in(Testing::ContentDir() / "Localization" / Framework::LanguageName(language) / "Dictionaries" /
+                     "Default.xml");
+    const std::string xml{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(localization_->ParseData(std::string_view(xml)));
+  }
+
+  bool Show(UIFormId id, std::any data = {}) {
+    QZ::Main::UiManager::Instance().OpenUIForm(id, std::move(data));
+    for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui_, id); ++frame) Step();
+    RunFor(0.6);  // the open animation
+    return QZ::Main::UIExtension::HasUIForm(ui_, id);
+  }
+
+  Engine::PixelBuffer Render(const std::string& name) {
+    const std::string file = name + "-" + Framework::LanguageName(GetParam()) + ".png";
+    Engine::SceneRenderer::Instance().SetDevice(device_.get());
+    Step();
+    EXPECT_TRUE(device_->SavePng((dataDir->path() / file).string()));
+    if (const char* shots = std::getenv("LUDO_SHOT_DIR")) {
+      std::filesystem::create_directories(shots);
+      EXPECT_TRUE(device_->SavePng((std::filesystem::path(shots) / file).string())) << shots;
+    }
+    return device_->ReadPixels();
+  }
+
+  // Pixels in the box far from `background`: drawn text or art.
+  static int Ink(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int y1, Color32 background) {
+    int ink = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) ink += Distance(At(pixels, x, y), background) > 200;
+    return ink;
+  }
+
+  std::unique_ptr<Engine::SdlRenderDevice> device_;
+  Framework::UIComponent* ui_ = nullptr;
+  Framework::LocalizationComponent* localization_ = nullptr;
+  Testing::ScopedEnv noDisplay_{"DISPLAY", std::nullopt};
+};
+
+TEST_P(CashFormShot, PayeeFormShowsWalletsFieldsAndConfirm) {
+  ASSERT_TRUE(Show(UIFormId::GetCashUserInfoForm, std::string("FirstWithdraw")));
+  const Engine::PixelBuffer pixels = Render("GetCashUserInfoForm");
+  // The 900 x 1150 panel is 450 x 575 on screen around the centre.
+  EXPECT_LT(Distance(At(pixels, 270, 620), kCream), 40) << "cream panel";
+  EXPECT_LT(Distance(At(pixels, 200, 680), kYellowButton), 60) << "yellow confirm button";
+  EXPECT_LT(Distance(At(pixels, 130, 420), {0x4F, 0x8F, 0xD8, 255}), 80) << "blue DANA button";
+  EXPECT_LT(Distance(At(pixels, 440, 420), {0x43, 0xA0, 0x47, 255}), 80) << "green OVO button";
+  EXPECT_LT(Distance(At(pixels, 240, 400), {0xFF, 0xFF, 0xFF, 255}), 60) << "DANA is chosen";
+  EXPECT_GT(Distance(At(pixels, 440, 400), {0xFF, 0xFF, 0xFF, 255}), 100) << "OVO is not";
+  EXPECT_GT(Ink(pixels, 80, 270, 460, 330, kCream), 150) << "the description is drawn";
+}
+
+TEST_P(CashFormShot, FastWithdrawalShowsTheWheelAndSpinButton) {
+  QZ::Main::FastWithdrawalManager::Instance().SetStringWithValue("4|0|0");
+  ASSERT_TRUE(Show(UIFormId::FastWithdrawalForm));
+  const Engine::PixelBuffer pixels = Render("FastWithdrawalForm");
+  // The 600-unit wheel turns around (270, 385) on screen at angle 0: its
+  // first sector, clockwise from the top, is red.
+  EXPECT_LT(Distance(At(pixels, 270, 385), {0xFF, 0xD5, 0x4A, 255}), 40) << "wheel hub";
+  EXPECT_LT(Distance(At(pixels, 330, 281), {0xE5, 0x39, 0x35, 255}), 40) << "red first sector";
+  EXPECT_LT(Distance(At(pixels, 200, 770), kYellowButton), 60) << "yellow spin button";
+  EXPECT_LT(Distance(At(pixels, 270, 840), kCream), 40) << "cream panel";
+  EXPECT_GT(Ink(pixels, 100, 640, 440, 710, kCream), 150) << "the tips are drawn";
+}
+
+TEST_P(CashFormShot, FastWithdrawalAfterASpinShowsTheSectorAndTheTipInTheMiddle) {
+  FastWithdrawalManager& track = QZ::Main::FastWithdrawalManager::Instance();
+  track.SetStringWithValue("8|0|0");
+  track.SaveSpin(true, 0);
+  ASSERT_TRUE(Show(UIFormId::FastWithdrawalForm));
+  const Engine::PixelBuffer pixels = Render("FastWithdrawalForm-Spun");
+  // The wheel is dimmed, and the 600-unit tip is centred at its resting
+  // height: red from x 120 to 420 (it rests at 45 to 345).
+  EXPECT_GT(Distance(At(pixels, 130, 250), kCream), 40) << "the dimmed wheel";
+  EXPECT_LT(Distance(At(pixels, 400, 597), {0xE5, 0x39, 0x35, 255}), 80) << "the tip reaches right of the middle";
+  EXPECT_LT(Distance(At(pixels, 140, 597), {0xE5, 0x39, 0x35, 255}), 80) << "and left of it";
+}
+
+TEST_P(CashFormShot, FastReceiveShowsTheChip) {
+  ASSERT_TRUE(Show(UIFormId::FastReceiveForm));
+  const Engine::PixelBuffer pixels = Render("FastReceiveForm");
+  EXPECT_LT(Distance(At(pixels, 250, 410), {0xFF, 0xC1, 0x07, 255}), 60) << "gold chip";
+  EXPECT_LT(Distance(At(pixels, 200, 675), kYellowButton), 60) << "yellow receive button";
+}
+
+TEST_P(CashFormShot, CashOutScreenShowsBalanceTiersAndProgress) {
+  QZ::Main::QZNormalStrategyWithdrawTaskData first, big;
+  first.getId = "FirstWithdraw";
+  first.getRewardAmount = 1;
+  big.getId = "Redwithdraw02";
+  big.getRewardAmount = 50000;
+  QZ::Main::GetCashManager::Instance().SetLocalGetWithdrawTaskList({first, big});
+  QZ::Main::AssetManager::Instance().SetLocalHongBaoNum(12345);
+  ASSERT_TRUE(Show(UIFormId::GetCashForm, QZ::Main::GetCashFormData{QZ::Main::Country::Indonesia, false}));
+  const Engine::PixelBuffer pixels = Render("GetCashForm");
+  EXPECT_LT(Distance(At(pixels, 20, 800), {0xB7, 0x1C, 0x1C, 255}), 40) << "red screen";
+  EXPECT_LT(Distance(At(pixels, 200, 873), kYellowButton), 60) << "yellow cash-out button";
+  EXPECT_LT(Distance(At(pixels, 270, 510), {0xFF, 0xC1, 0x07, 255}), 40) << "the bar is full for the first tier";
+  EXPECT_LT(Distance(At(pixels, 132, 380), {0xFF, 0x6F, 0x00, 255}), 60) << "the first tier is selected";
+  EXPECT_LT(Distance(At(pixels, 345, 350), {0xFF, 0xF3, 0xD6, 255}), 40) << "the second tier card";
+  EXPECT_GT(Ink(pixels, 150, 130, 450, 180, kCream), 150) << "the balance is drawn";
+}
+
+TEST_P(CashFormShot, SignInShowsSevenDaysWithTheFirstSelected) {
+  ASSERT_TRUE(Show(UIFormId::SignForm));
+  const Engine::PixelBuffer pixels = Render("SignForm");
+  EXPECT_LT(Distance(At(pixels, 57, 335), {0x43, 0xA0, 0x47, 255}), 40) << "day 1 is selected";
+  EXPECT_GT(Distance(At(pixels, 207, 335), {0x43, 0xA0, 0x47, 255}), 150) << "day 2 is not";
+  EXPECT_LT(Distance(At(pixels, 200, 770), kYellowButton), 60) << "yellow sign-in button";
+  EXPECT_GT(Ink(pixels, 60, 275, 480, 300, {0xFF, 0xF3, 0xD6, 255}), 100) << "the day titles are drawn";
+}
+
+TEST_P(CashFormShot, RecordsShowEveryLineOfBothAccounts) {
+  QZ::Main::GetCashManager& cash = QZ::Main::GetCashManager::Instance();
+  for (const char* id : {"platform-1", "local-1"}) {
+    QZ::Main::GetCashRecordModel line;
+    line.OrderID = id;
+    line.Index = 0;  // first record of its account
+    line.StatusMsg = "OK";
+    line.Amount = 1.5;
+    line.Date = "2026-03-01";
+    cash.cashRecordItems.emplace(id, line);
+  }
+  ASSERT_TRUE(Show(UIFormId::GetCashRecordForm));
+  const Engine::PixelBuffer pixels = Render("GetCashRecordForm");
+  // Rows of 110 units (55 px) and a 16-unit gap, from the top of the list:
+  // one row per record, though both lines have Index 0.
+  const Color32 row{0xFF, 0xF3, 0xD6, 255};
+  EXPECT_GT(Ink(pixels, 80, 215, 440, 250, row), 60) << "first row";
+  EXPECT_GT(Ink(pixels, 80, 278, 440, 312, row), 60) << "second row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CashFormShot, testing::Values(Language::English, Language::Arabic),
+                         [](const testing::TestParamInfo<Language>& info) {
+                           return Framework::LanguageName(info.param);
+                         });
+
+}  // namespace
