@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "LobbyTest.h"
+#include "MatchScreenTest.h"
 #include "PlatformBridgeTest.h"
 #include "game/platform/LocalSDKManger.h"
 #include "game/startup/ui/UIExtension.h"
@@ -16,10 +16,11 @@ namespace Testing {
 // with the local reward platform answering every claim (the desktop host)
 // and the ledger's caches loaded as at login. UI change events are counted
 // by type as they are delivered.
-class LobbyDialogTest : public LobbyTest {
+class LobbyDialogTest : public MatchScreenTest {
  protected:
   void SetUp() override {
-    LobbyTest::SetUp();
+    MatchScreenTest::SetUp();
+    AddPlatform();
     platform->SetPlatform(std::make_unique<FakeHost>());
     QZ::Main::LocalSDKManger::Instance().Init();
     QZ::Main::LocalSDKManger::Instance().CustomMethod(

@@ -4,24 +4,20 @@
 
 #include "engine/ui/Image.h"
 #include "game/economy/AssetManager.h"
-#include "game/platform/LocalSDKManger.h"
-#include "game/platform/QZSDKLogicManager.h"
 #include "game/startup/ui/GameForms.h"
 #include "game/startup/ui/UiManager.h"
-#include "LobbyTest.h"
+#include "MatchScreenTest.h"
 
 namespace Testing {
 
 // The lobby's dialogs from their shipped templates over the game's managers,
 // with the local reward platform answering every claim (the desktop host)
 // and its strategy, balances and mission counts loaded as at login.
-class LobbyScreenTest : public LobbyTest {
+class LobbyScreenTest : public MatchScreenTest {
  protected:
   void SetUp() override {
-    LobbyTest::SetUp();
-    QZ::Main::LocalSDKManger::Instance().Init();
-    QZ::Main::QZSDKLogicManager::Instance().ChangerStrategyId(3, true);  // USA, the default country
-    LoadCaches();
+    MatchScreenTest::SetUp();
+    LocalAccount();
   }
 
   template <class T>
