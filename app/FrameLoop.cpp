@@ -3,13 +3,13 @@
 #include "app/AudioHookup.h"
 #include "app/FramePacer.h"
 #include "app/StopSignal.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/sdl/SdlEventPump.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
 #include "engine/time/Loop.h"
 #include "engine/ui/TextLayoutService.h"
-#include "engine/assets/AssetDatabase.h"
 #include "game/startup/LaunchScene.h"
 
 namespace App {
@@ -26,7 +26,8 @@ bool ShouldStop(const Options& options, int framesRun) {
 bool RunFrameLoop(const Options& options, Devices& devices, std::string& error) {
   StopSignal::Install();
   Engine::Loop::Start();
-  // Pictures are decoded by the device that draws them, from the first load on.
+  // Pictures are decoded into the device's textures as they load; without
+  // it every sprite would draw as a blank quad.
   Engine::AssetDatabase::SetRenderDevice(devices.render());
   if (!QZ::Main::LaunchScene::Load(error)) {
     Engine::AssetDatabase::SetRenderDevice(nullptr);
@@ -47,8 +48,6 @@ bool RunFrameLoop(const Options& options, Devices& devices, std::string& error) 
   }
   Engine::TextLayoutService::Set(nullptr);
   renderer.SetDevice(nullptr);
-  // The textures go before the device that holds them.
-  Engine::AssetDatabase::UnloadAll();
   Engine::AssetDatabase::SetRenderDevice(nullptr);
   return true;
 }
