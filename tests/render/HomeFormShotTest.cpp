@@ -19,8 +19,8 @@ TEST_P(HomeFormShot, TheLobbyShowsItsModesSideEntriesAndLabels) {
   ASSERT_NE(device_, nullptr);
   UseDictionary(GetParam());
   QZ::Main::UiManager::Instance().OpenUIForm(UIFormId::HomeForm);
-  for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui_, UIFormId::HomeForm); ++frame) Step();
-  ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui_, UIFormId::HomeForm));
+  for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui, UIFormId::HomeForm); ++frame) Step();
+  ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui, UIFormId::HomeForm));
   RunFor(0.6);
   const Engine::PixelBuffer pixels = Render("HomeForm-" + Framework::LanguageName(GetParam()) + ".png");
 
