@@ -23,6 +23,7 @@
 #include "game/RegisterGameComponents.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashManager.h"
+#include "game/lobby/ui/BubbleForm.h"
 #include "game/lobby/SettingManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
@@ -196,6 +197,24 @@ TEST_F(LobbyFormShot, FlyingRedPacket) {
   // the lobby around it is not covered.
   EXPECT_GT(Count(pixels, 40, 160, 150, 280, Color32{0xD8, 0x26, 0x2E, 255}), 2500) << "the red packet";
   EXPECT_GT(Count(pixels, 200, 400, 540, 960, Color32{0x33, 0x73, 0x4C, 255}, 30), 180000) << "no shade";
+}
+
+TEST_F(LobbyFormShot, Bubble) {
+  ASSERT_NE(device_, nullptr);
+  UseDictionary(Language::English);
+  QZ::Main::QZNormalMissionsProgressData progress;
+  QZ::Main::QZMissionProgressData bubble;
+  bubble.getId = "Bubble";
+  bubble.getFrequency = 5;
+  progress.getMissionList = std::vector{bubble};
+  QZ::Main::AssetManager::Instance().LocalNormalMissionsProgressData = progress;
+  QZ::Main::UiManager::Instance().OpenUIForm(UIFormId::BubbleForm, QZ::Main::BubbleFormData{0, 0, 0, 0, 0});
+  RunFor(2.0);  // faded and scaled in
+  const Engine::PixelBuffer pixels = Shoot(UIFormId::BubbleForm, "BubbleForm.png");
+  // The bubble has risen a little from its spot: a pale disc round a red packet.
+  EXPECT_GT(Count(pixels, 95, 660, 175, 780, Color32{0xD8, 0x26, 0x2E, 255}), 800) << "the red packet";
+  EXPECT_GT(Count(pixels, 85, 660, 185, 780, Color32{0x7F, 0xB8, 0xB0, 255}, 60), 800) << "the bubble";
+  EXPECT_GT(Count(pixels, 200, 0, 540, 960, Color32{0x33, 0x73, 0x4C, 255}, 30), 300000) << "nothing else";
 }
 
 TEST_F(LobbyFormShot, Profile) {
