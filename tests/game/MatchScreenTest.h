@@ -30,6 +30,10 @@
 #include "game/match/ShowEntityExtension.h"
 #include "game/match/ui/GameForm.h"
 #include "game/match/ui/GameFormHost.h"
+#include "game/economy/AssetManager.h"
+#include "game/platform/LocalSDKManger.h"
+#include "game/platform/PlatformComponent.h"
+#include "game/platform/QZSDKLogicManager.h"
 #include "game/startup/localization/XmlLocalizationHelper.h"
 #include "game/startup/ui/UGuiGroupHelper.h"
 #include "game/startup/ui/UIExtension.h"
@@ -98,6 +102,22 @@ class MatchScreenTest : public ManagerTest {
   static void Veteran() {
     QZ::Main::GameDataManager::Instance().CompleteGameGuide();
     QZ::Main::GameDataManager::Instance().AddGamePlay(2, QZ::Main::GameMode::Local, 2);
+  }
+
+  // The local account of the desktop with the ledger's caches filled through
+  // its own calls (USA strategy).
+  void LocalAccount() {
+    auto* platform = Framework::FrameworkEntry::AddComponent<QZ::Main::PlatformComponent>();
+    QZ::GameEntryBase::SetPlatform(platform);
+    QZ::Main::LocalSDKManger::Instance().Init();
+    QZ::Main::QZSDKLogicManager::Instance().ChangerStrategyId(3, true);
+    QZ::Main::AssetManager& assets = QZ::Main::AssetManager::Instance();
+    int loaded = 0;
+    assets.GetStrategyConfig(true, [&](bool ok, const auto&) { loaded += ok; });
+    assets.QueryAssetMissionProgress(true, [&](bool ok, const auto&) { loaded += ok; });
+    assets.UpdateAssetsInfo(true, [&](bool ok, const auto&) { loaded += ok; });
+    RunFor(0.3);
+    ASSERT_EQ(loaded, 3);
   }
 
   QZ::Main::GameForm* Form() const { return QZ::Main::GameManager::Instance().GameForm.get(); }

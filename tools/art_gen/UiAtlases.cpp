@@ -169,6 +169,31 @@ void DrawTreasureBox(Canvas& c) {
 }
 
 // A die face with `pips` pips.
+// Green bank notes fanned out: one note to a thick bundle.
+void DrawCash(Canvas& c, int notes) {
+  for (int i = 0; i < notes; ++i) {
+    const float dx = 6.0f * static_cast<float>(i) - 3.0f * static_cast<float>(notes - 1);
+    const float dy = -5.0f * static_cast<float>(i) + 2.5f * static_cast<float>(notes - 1);
+    c.Fill(RoundedBox({48 + dx, 54 + dy}, {38, 22}, 4), Hex(0x2E7D32));
+    c.Fill(RoundedBox({48 + dx, 54 + dy}, {34, 18}, 3), Hex(0x66BB6A));
+    c.Fill(Circle({48 + dx, 54 + dy}, 10), Hex(0xA5D6A7));
+    c.Fill(Circle({48 + dx, 54 + dy}, 5), Hex(0x2E7D32));
+  }
+}
+
+// Gold coins stacked in columns: a small pile to a heap.
+void DrawCoinPile(Canvas& c, int columns) {
+  const int heights[] = {3, 5, 4, 2};
+  for (int col = 0; col < columns; ++col) {
+    const float x = 48 + 18.0f * (static_cast<float>(col) - 0.5f * static_cast<float>(columns - 1));
+    for (int k = 0; k < heights[col % 4]; ++k) {
+      const float y = 82 - 9.0f * static_cast<float>(k);
+      c.Fill(Ellipse({x, y + 3}, {14, 6}), Hex(0xB8860B));
+      c.Fill(Ellipse({x, y}, {14, 6}), Hex(0xFFD54A));
+    }
+  }
+}
+
 void DrawDie(Canvas& c, int pips) {
   c.Fill(RoundedBox({48, 48}, {46, 46}, 14), Hex(0xBDBDBD));
   c.Fill(RoundedBox({48, 46}, {42, 42}, 12), kWhite);
@@ -255,6 +280,11 @@ std::vector<AtlasArt> UiAtlases() {
   icons.sprites.push_back({"Icon_Coin", 64, 64, DrawCoin});
   icons.sprites.push_back({"Icon_RedPacket", 64, 64, DrawRedPacket});
   icons.sprites.push_back({"Icon_Ingot", 64, 64, DrawIngot});
+  // The currency icons by amount: cash (qian) and, in the organic flow, coins (jinbidui).
+  for (int size = 1; size <= 4; ++size) {
+    icons.sprites.push_back({"qian" + std::to_string(size), 96, 96, [size](Canvas& c) { DrawCash(c, size); }});
+    icons.sprites.push_back({"jinbidui" + std::to_string(size), 96, 96, [size](Canvas& c) { DrawCoinPile(c, size); }});
+  }
   icons.sprites.push_back({"baoxiang1", 64, 64, DrawTreasureBox});
   atlases.push_back(icons);
 
