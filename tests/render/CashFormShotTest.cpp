@@ -7,6 +7,7 @@
 #include "game/economy/FastWithdrawalManager.h"
 #include "game/economy/GetCashManager.h"
 #include "game/economy/ui/GetCashFormData.h"
+#include "game/startup/RegionInfoManager.h"
 #include "render/FormShot.h"
 
 namespace {
@@ -136,6 +137,55 @@ TEST_P(CashFormShot, RecordsShowEveryLineOfBothAccounts) {
   const Color32 row{0xFF, 0xF3, 0xD6, 255};
   EXPECT_GT(Ink(pixels, 80, 215, 440, 250, row), 60) << "first row";
   EXPECT_GT(Ink(pixels, 80, 278, 440, 312, row), 60) << "second row";
+}
+
+TEST_P(CashFormShot, LargeWithdrawalShowsThreeFieldsAndConfirm) {
+  ASSERT_TRUE(Show(UIFormId::LargeWithdrawalsForm));
+  const Engine::PixelBuffer pixels = Render("LargeWithdrawalsForm");
+  // Three white fields one under the other, each with its grey hint.
+  for (const int y : {360, 440, 520}) {
+    EXPECT_LT(Distance(At(pixels, 400, y), {0xFF, 0xFF, 0xFF, 255}), 30) << "field at " << y;
+    EXPECT_GT(Ink(pixels, 85, y - 12, 330, y + 12, {0xFF, 0xFF, 0xFF, 255}), 0) << "hint at " << y;
+  }
+  EXPECT_LT(Distance(At(pixels, 270, 600), kCream), 30) << "cream panel";
+  EXPECT_LT(Distance(At(pixels, 120, 675), {0x4F, 0x8F, 0xD8, 255}), 60) << "blue back button";
+  EXPECT_LT(Distance(At(pixels, 320, 675), kYellowButton), 60) << "yellow confirm button";
+}
+
+TEST_P(CashFormShot, ProgressTipShowsTheBarTowardsTheFirstOpenTier) {
+  QZ::Main::QZNormalStrategyWithdrawTaskData first;
+  first.getId = "FirstWithdraw";
+  first.getRewardAmount = 100;
+  QZ::Main::GetCashManager::Instance().SetLocalGetWithdrawTaskList({first});
+  QZ::Main::RegionInfoManager::Instance().SetCountryName("ID");
+  QZ::Main::AssetManager::Instance().SetLocalHongBaoNum(40);
+  ASSERT_TRUE(Show(UIFormId::GetCashProgressTipForm));
+  const Engine::PixelBuffer pixels = Render("GetCashProgressTipForm");
+  // 40 of 100: the bar is yellow to 40 % of its length and brown after.
+  EXPECT_LT(Distance(At(pixels, 200, 490), {0xFF, 0xC1, 0x07, 255}), 60) << "filled part";
+  EXPECT_GT(Distance(At(pixels, 330, 490), {0xFF, 0xC1, 0x07, 255}), 200) << "the rest";
+  EXPECT_GT(Ink(pixels, 230, 515, 310, 537, kCream), 40) << "the count under the bar";
+  EXPECT_GT(Ink(pixels, 130, 408, 410, 434, kCream), 100) << "the title";
+  EXPECT_LT(Distance(At(pixels, 200, 625), kYellowButton), 60) << "yellow back button";
+}
+
+TEST_P(CashFormShot, GuideTipFillsItsBarTowardsTheBigTier) {
+  QZ::Main::QZNormalStrategyWithdrawTaskData big;
+  big.getId = "Redwithdraw02";
+  big.getCostAssets = 50000;
+  QZ::Main::GetCashManager::Instance().SetLocalGetWithdrawTaskList({big});
+  QZ::Main::RegionInfoManager::Instance().SetCountryName("ID");
+  QZ::Main::AssetManager::Instance().LocalHongBaoAllNum = 12345;
+  ASSERT_TRUE(Show(UIFormId::GetCashGuideTipsForm));
+  RunFor(1.5);  // the fill runs to the end
+  const Engine::PixelBuffer pixels = Render("GetCashGuideTipsForm");
+  for (const int x : {130, 410}) {
+    EXPECT_LT(Distance(At(pixels, x, 490), {0xFF, 0xC1, 0x07, 255}), 60) << "full bar at " << x;
+  }
+  EXPECT_GT(Ink(pixels, 225, 480, 315, 500, {0xFF, 0xC1, 0x07, 255}), 20) << "the amount on the bar";
+  EXPECT_LT(Distance(At(pixels, 270, 425), {0xD8, 0x26, 0x2E, 255}), 60) << "the red packet";
+  EXPECT_LT(Distance(At(pixels, 200, 645), kYellowButton), 60) << "yellow close button";
+  EXPECT_GT(Ink(pixels, 200, 275, 340, 305, {0xF5, 0x8A, 0x25, 255}), 60) << "the title on its ribbon";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CashFormShot, testing::Values(Language::English, Language::Arabic),

@@ -5,6 +5,7 @@
 
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashManager.h"
+#include "game/lobby/ui/BubbleForm.h"
 #include "game/lobby/SettingManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
@@ -101,6 +102,29 @@ TEST_F(LobbyFormShot, FlyingRedPacket) {
   // the lobby around it is not covered.
   EXPECT_GT(Count(pixels, 40, 160, 150, 280, Color32{0xD8, 0x26, 0x2E, 255}), 2500) << "the red packet";
   EXPECT_GT(Count(pixels, 200, 400, 540, 960, Color32{0x33, 0x73, 0x4C, 255}, 30), 180000) << "no shade";
+}
+
+TEST_F(LobbyFormShot, Bubble) {
+  ASSERT_NE(device_, nullptr);
+  UseDictionary(Language::English);
+  QZ::Main::QZNormalMissionsProgressData progress;
+  QZ::Main::QZMissionProgressData bubble;
+  bubble.getId = "Bubble";
+  bubble.getFrequency = 5;
+  progress.getMissionList = std::vector{bubble};
+  QZ::Main::AssetManager::Instance().LocalNormalMissionsProgressData = progress;
+  auto* form = OpenForm<QZ::Main::BubbleForm>(UIFormId::BubbleForm, QZ::Main::BubbleFormData{});
+  ASSERT_NE(form, nullptr);
+  // Its next spot is the middle of the screen (the centre of the form's root).
+  const Engine::Vector3 middle = form->transform()->position();
+  form->Data = {middle.z, middle.x, middle.x, middle.y, middle.y};
+  RunFor(20.5);  // one hop
+  RunFor(2.0);   // faded and scaled in
+  const Engine::PixelBuffer pixels = Render("BubbleForm.png");
+  // A pale disc round a red packet in the middle.
+  EXPECT_GT(Count(pixels, 220, 380, 320, 490, Color32{0xD8, 0x26, 0x2E, 255}), 800) << "the red packet";
+  EXPECT_GT(Count(pixels, 210, 370, 330, 500, Color32{0x7F, 0xB8, 0xB0, 255}, 60), 800) << "the bubble";
+  EXPECT_GT(Count(pixels, 0, 600, 540, 960, Color32{0x33, 0x73, 0x4C, 255}, 30), 190000) << "nothing else";
 }
 
 TEST_F(LobbyFormShot, Profile) {
