@@ -103,6 +103,18 @@ TEST_F(LobbyDialogShot, TheTaskList) {
                 {"the blue back button", -150, -650, {0x4F, 0x8F, 0xD8, 255}, 50}});
 }
 
+TEST_F(LobbyDialogShot, TheAchievementList) {
+  for (int win = 0; win < 3; ++win) TaskManager::Instance().AddAchieveCount(AchieveType::GameWin);
+  ASSERT_TRUE(OpenForm<Engine::Component>(UIFormId::AchieveForm));
+  const Engine::PixelBuffer pixels = Shot("achievement_list.png");
+  Look(pixels, {{"the orange title ribbon", -300, 680, {0xF0, 0x7C, 0x1E, 255}, 70},
+                {"the first achievement's golden trophy", -361, 525, {0xFF, 0xC1, 0x07, 255}, 40},
+                {"the first achievement's green claim button", 220, 500, {0x43, 0xA0, 0x47, 255}, 50},
+                {"the first achievement's full progress bar", 90, 451, {0x7C, 0xD3, 0x4A, 255}, 50},
+                {"the second achievement's yellow go button", 310, 290, {0xF0, 0xA8, 0x18, 255}, 50},
+                {"the blue back button", -150, -650, {0x4F, 0x8F, 0xD8, 255}, 50}});
+}
+
 TEST_F(LobbyDialogShot, ThePropOffer) {
   const std::vector<PropData> props{{PropType::LuckyLudo, 1}, {PropType::Shield, 1}};
   ASSERT_TRUE(OpenForm<Engine::Component>(
@@ -122,6 +134,17 @@ TEST_F(LobbyDialogShot, TheReceiveDialog) {
   // The held native advert lifts the content to 150 above the centre.
   Look(pixels, {{"the cream panel", -380, 150, {0xFF, 0xF6, 0xE8, 255}, 30},
                 {"the green receive button", -200, -180, {0x43, 0xA0, 0x47, 255}, 50}});
+}
+
+TEST_F(LobbyDialogShot, ThePropReceipt) {
+  const std::vector<PropData> props{{PropType::LuckyLudo, 2}, {PropType::Shield, 1}};
+  ASSERT_TRUE(OpenForm<Engine::Component>(UIFormId::PropReceiveForm, std::any(PropReceiveFormData{props, nullptr, false})));
+  const Engine::PixelBuffer pixels = Shot("prop_receipt.png");
+  Look(pixels, {{"the orange title ribbon", -355, 353, {0xF0, 0x7C, 0x1E, 255}, 70},
+                {"the golden lucky dice", -144, 43, {0xFF, 0xD5, 0x4A, 255}, 50},
+                {"the blue shield", 106, 100, {0x40, 0x9E, 0xED, 255}, 60},
+                {"the cream panel", -342, -161, {0xFF, 0xF6, 0xE8, 255}, 30},
+                {"the green get button", -144, -326, {0x43, 0xA0, 0x47, 255}, 50}});
 }
 
 TEST_F(LobbyDialogShot, ThePropQuestionWithoutStockShowsTheAdvertMark) {
