@@ -8,10 +8,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
+#include "engine/scene/RectTransform.h"
 #include "game/LobbyDialogTest.h"
 #include "game/economy/AssetFormData.h"
 #include "game/economy/AssetSelectFormData.h"
 #include "game/economy/TaskManager.h"
+#include "game/lobby/GuideManager.h"
 #include "game/lobby/PropData.h"
 #include "render/PixelAssertions.h"
 
@@ -89,6 +91,26 @@ TEST_F(LobbyDialogShot, TheRewardChoiceDialog) {
                 {"the green advert button", -150, -190, {0x43, 0xA0, 0x47, 255}, 50},
                 {"the yellow normal button", -260, -330, {0xF0, 0xA8, 0x18, 255}, 50},
                 {"the red advert mark", -255, -140, {0xE5, 0x39, 0x35, 255}, 40}});
+}
+
+TEST_F(LobbyDialogShot, TheGuideOverlayFramesItsTargetOverTheDialog) {
+  auto* dialog = OpenForm<Engine::Component>(
+      UIFormId::AssetSelectForm, std::any(AssetSelectFormData::Create("Achievement", "Achievement", "AchievementAd", 0)));
+  ASSERT_TRUE(dialog);
+  RunFor(1.0);  // the dialog's opening scale is over
+  Engine::Ref<Engine::RectTransform> target(
+      dynamic_cast<Engine::RectTransform*>(dialog->transform()->Find("Content/ButtonArea/Btn_AdGet")));
+  ASSERT_TRUE(target);
+  const Engine::Vector3 finger = target->position() + Engine::Vector3(1.0f, -0.5f, 0.0f);
+  GuideManager::Instance().ClearQueue();
+  GuideManager::Instance().AddGuide(std::make_shared<GuideFormData>(1, target, finger, "", true));
+  ASSERT_TRUE(OpenForm<Engine::Component>(UIFormId::GuideForm, std::any(true)));
+  const Engine::PixelBuffer pixels = Shot("guide.png");
+  // The overlay lies over the dialog: its frame and finger are not covered by it.
+  Look(pixels, {{"the frame's top edge", -144, -67.5f, {0xFF, 0xD5, 0x4A, 255}, 30},
+                {"the frame's left edge", -293.5f, -141, {0xFF, 0xD5, 0x4A, 255}, 30},
+                {"the finger over the normal button", 73, -253, {0xFF, 0xE0, 0xBD, 255}, 30}});
+  GuideManager::Instance().ClearQueue();
 }
 
 TEST_F(LobbyDialogShot, TheTaskList) {
