@@ -124,6 +124,11 @@ TEST_F(RewardDialogs, AnAdvertClaimWaitsInTheReceiveDialogUntilItsButton) {
   ASSERT_TRUE(TapIn(*receive, "Content/Btn_Receive"));
   RunFor(1.0);
   EXPECT_DOUBLE_EQ(Assets().LocalHongBaoNum(), shown + pending);
+
+  auto* again = OpenChoice("LuckyBox", "LuckyBox", "LuckyBoxAd");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again, choice) << "the dialog is pooled";
+  EXPECT_EQ(again->AdSceneId(), "") << "no advert scene is left from the earlier opening";
 }
 
 TEST_F(RewardDialogs, ANormalMissionAtItsLimitShowsNoAmountAndItsButtonOnlyLogs) {
