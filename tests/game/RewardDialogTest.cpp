@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LobbyDialogTest.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/TaskManager.h"
 #include "game/economy/ui/AchieveForm.h"
@@ -193,6 +195,11 @@ TEST_F(RewardDialogs, TheAchievementListShowsTargetsAndClaimsThroughTheChoiceDia
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(Text(*list, "Content/BGTitle/Text"), "Achievements");
   EXPECT_EQ(Text(*Cell(*list, 0), "Content/Describle"), "Win 1 matches");
+  // Long descriptions ("Spin the lucky wheel 5 times") shrink to fit rather than lose their end.
+  for (int index = 0; Engine::Transform* cell = Cell(*list, index); ++index) {
+    const auto* text = cell->Find("Content/Describle")->gameObject()->GetComponent<Engine::Text>();
+    EXPECT_LE(text->layout().preferredHeight, text->rectTransform()->rect().height) << text->text();
+  }
   ASSERT_TRUE(TapCell(*list, 0, "Btn_Receive"));
   Step(3);
   auto* choice = GetForm<AssetSelectForm>(UIFormId::AssetSelectForm);
