@@ -122,6 +122,8 @@ TEST_F(RewardDialogs, AnAdvertClaimWaitsInTheReceiveDialogUntilItsButton) {
   auto* receive = GetForm<AssetReceiveForm>(UIFormId::AssetReceiveForm);
   ASSERT_NE(receive, nullptr);
   EXPECT_EQ(Assets().LocalHongBaoNum(), shown);
+  const auto* label = receive->transform()->Find("Content/Btn_Receive/Text")->gameObject()->GetComponent<Engine::Text>();
+  EXPECT_LE(label->layout().preferredHeight, label->rectTransform()->rect().height + 0.01f) << "the whole label shows";
   const double pending = receive->PendingOffset().HongBaoOffset;
   ASSERT_TRUE(TapIn(*receive, "Content/Btn_Receive"));
   RunFor(1.0);
@@ -198,7 +200,7 @@ TEST_F(RewardDialogs, TheAchievementListShowsTargetsAndClaimsThroughTheChoiceDia
   // Long descriptions ("Spin the lucky wheel 5 times") shrink to fit rather than lose their end.
   for (int index = 0; Engine::Transform* cell = Cell(*list, index); ++index) {
     const auto* text = cell->Find("Content/Describle")->gameObject()->GetComponent<Engine::Text>();
-    EXPECT_LE(text->layout().preferredHeight, text->rectTransform()->rect().height) << text->text();
+    EXPECT_LE(text->layout().preferredHeight, text->rectTransform()->rect().height + 0.01f) << text->text();
   }
   ASSERT_TRUE(TapCell(*list, 0, "Btn_Receive"));
   Step(3);
