@@ -3,6 +3,7 @@
 #include "app/AudioHookup.h"
 #include "app/FramePacer.h"
 #include "app/StopSignal.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/sdl/SdlEventPump.h"
@@ -25,7 +26,13 @@ bool ShouldStop(const Options& options, int framesRun) {
 bool RunFrameLoop(const Options& options, Devices& devices, std::string& error) {
   StopSignal::Install();
   Engine::Loop::Start();
-  if (!QZ::Main::LaunchScene::Load(error)) return false;
+  // Pictures are decoded into the device's textures as they load; without
+  // it every sprite would draw as a blank quad.
+  Engine::AssetDatabase::SetRenderDevice(devices.render());
+  if (!QZ::Main::LaunchScene::Load(error)) {
+    Engine::AssetDatabase::SetRenderDevice(nullptr);
+    return false;
+  }
   Engine::SceneRenderer& renderer = Engine::SceneRenderer::Instance();
   renderer.SetDevice(devices.render());
   // Texts are laid out with the fonts the device draws them with.
@@ -41,6 +48,7 @@ bool RunFrameLoop(const Options& options, Devices& devices, std::string& error) 
   }
   Engine::TextLayoutService::Set(nullptr);
   renderer.SetDevice(nullptr);
+  Engine::AssetDatabase::SetRenderDevice(nullptr);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/PlayerManager.h"
+#include "game/match/ui/PlayerInfoForm.h"
 #include "game/platform/QZSDKLogicManager.h"
 #include "game/platform/QZTalkingDataManager.h"
 #include "game/startup/UIChange.h"
@@ -54,11 +55,13 @@ void AssetManager::ReceiveAsset(AssetFormData formData, int assetRequstId, Missi
     return;
   }
   const std::string& assetName = TextOf(mission->getAssetName);
-  // The fly effect's targets are set by the top bar when it is created.
+  // The fly effect lands on the top bar again, wherever a screen pointed it.
   if (assetName == AssetNames::HongBao) {
     formData.assetType = AssetType::HongBao;
+    AssetEffectManager::Instance().EndTransform_HB = PlayerInfoForm::HongBaoTransform;
   } else if (assetName == AssetNames::YuanBao) {
     formData.assetType = AssetType::YuanBao;
+    AssetEffectManager::Instance().EndTransform_YB = PlayerInfoForm::YuanBaoTransform;
   }
   switch (mission->getPrizeType) {
     case 1:  // the platform decides the amount
@@ -153,12 +156,18 @@ void AssetManager::OnMissionEnd(int assetRequstId, bool ret, const QZNormalMissi
 }
 
 void AssetManager::OpenReceiveForm(const AssetFormData& formData, int assetRequstId, UiFormOpenType openType) {
-  if (GameForms::Open(static_cast<UIFormId>(formData.receiveUIFormId), AssetReceiveFormData{formData, assetRequstId},
-                      openType))
-    return;
-  QZDebug::LogWarning("Receive dialog " + std::to_string(formData.receiveUIFormId) +
-                      " cannot open: the offset of request " + std::to_string(assetRequstId) + " is applied at once");
-  RefreshAsset(assetRequstId, true, formData.gotoLocal);
+  const int formId = formData.receiveUIFormId;
+  const bool gotoLocal = formData.gotoLocal;
+  // A dialog that never shows (no form system, refused, skipped by the
+  // queue, no template) applies its offset, so the amount still lands.
+  auto applyNow = [formId, assetRequstId, gotoLocal] {
+    QZDebug::LogWarning("Receive dialog " + std::to_string(formId) + " cannot open: the offset of request " +
+                        std::to_string(assetRequstId) + " is applied at once");
+    Instance().RefreshAsset(assetRequstId, true, gotoLocal);
+  };
+  if (!GameForms::Open(static_cast<UIFormId>(formId), AssetReceiveFormData{formData, assetRequstId}, openType,
+                       applyNow))
+    applyNow();
 }
 
 void AssetManager::OnGetAsset(bool gotoLocal, int assetRequstId, const QZNormalMissionResultData* retData,

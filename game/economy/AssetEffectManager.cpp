@@ -87,8 +87,11 @@ void AssetEffectManager::ShowAssetEffect(AssetEffectData assetEffectData) {
   }
   // Without the effect form the completion still runs, so the amount lands.
   std::function<void()> complete = assetEffectData.Complete;
-  if (!GameForms::Open(UIFormId::AssetEffectForm, std::move(assetEffectData), UiFormOpenType::Immediately) && complete)
-    complete();
+  auto completeNow = [complete] {
+    if (complete) complete();
+  };
+  if (!GameForms::Open(UIFormId::AssetEffectForm, std::move(assetEffectData), UiFormOpenType::Immediately, completeNow))
+    completeNow();
 }
 
 void AssetEffectManager::ShowAssetEffect(AssetType type, double money, int requestid, bool gotoLocal,

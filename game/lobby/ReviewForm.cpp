@@ -34,7 +34,9 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& key) {
 void ReviewForm::ShowOnce() {
   Framework::SettingComponent* setting = GameEntryBase::Setting();
   if (setting == nullptr || setting->GetBool(ShowReviewKey, false)) return;
+  // Saved at once: the prompt is offered once per install, even if the game stops now.
   setting->SetBool(ShowReviewKey, true);
+  setting->Save();
   GameForms::Open(UIFormId::ReviewForm, {}, UiFormOpenType::Immediately);
 }
 

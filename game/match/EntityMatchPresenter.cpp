@@ -1,8 +1,12 @@
 #include "game/match/EntityMatchPresenter.h"
 
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/SpriteRenderer.h"
 #include "framework/entity/Entity.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/pool/ReferencePool.h"
+#include "game/economy/AssetManager.h"
 #include "game/match/BoardConstants.h"
 #include "game/match/ChessLayout.h"
 #include "game/match/ChessLogic.h"
@@ -11,6 +15,8 @@
 #include "game/match/ShowEntityExtension.h"
 #include "game/startup/sound/SoundExtension.h"
 #include "runtime/config/GameEntryBase.h"
+#include "runtime/platform/PlatformComponentBase.h"
+#include "runtime/ui/UIUtils.h"
 
 namespace QZ::Main {
 
@@ -150,6 +156,8 @@ void EntityMatchPresenter::ReturnChess(GameManager& game, int chess, const std::
     return;
   }
   pendingReturns_[chess] = squares;
+  // The captured piece leaves a shared square at its own size.
+  logic->transform()->SetLocalScale(BoardConstants::ChessNormalSize());
   if (toBase) {
     logic->BackToBase();
   } else {
@@ -213,6 +221,19 @@ void EntityMatchPresenter::LayoutChess(int chess, int squareIndex, int count, in
     logic->SkinRenderer()->SetSortingOrder(*placement->sortingOrder);
 }
 
+void EntityMatchPresenter::CheckChessOverlap(int mapPointIndex) {
+  if (mapPointIndex < 0) return;
+  std::vector<int> here;
+  for (size_t i = 0; i < entityIds_.size(); ++i) {
+    const ChessLogic* logic = PieceEntity(static_cast<int>(i));
+    if (logic != nullptr && !logic->IsMoving() && logic->m_ChessData != nullptr &&
+        logic->m_ChessData->CurMapPosIndex == mapPointIndex)
+      here.push_back(static_cast<int>(i));
+  }
+  for (size_t j = 0; j < here.size(); ++j)
+    LayoutChess(here[j], mapPointIndex, static_cast<int>(here.size()), static_cast<int>(j));
+}
+
 void EntityMatchPresenter::SetChessSelectable(int chess, bool selectable) {
   if (ChessLogic* logic = PieceEntity(chess)) {
     if (selectable)
@@ -228,10 +249,57 @@ void EntityMatchPresenter::ShowPickUp(int squareIndex, bool box, bool shown) {
   Engine::GameObject* icon = box ? point->BoxIcon.get() : point->HongBaoIcon.get();
   if (icon == nullptr) return;
   icon->SetActive(shown);
-  if (shown) icon->transform()->SetLocalRotation(propQuaternion());
+  if (!shown) return;
+  icon->transform()->SetLocalRotation(propQuaternion());
+  // A red packet shows the currency pile of the install's flow.
+  if (!box) {
+    if (auto* renderer = icon->GetComponent<Engine::SpriteRenderer>())
+      UIUtils::ReplaceSpriteRendererInAtlas(renderer, AssetManager::Instance().GetQian3IconPath(), false);
+  }
+}
+
+void EntityMatchPresenter::ShowCaptureHints(const std::vector<int>& victims, const std::vector<int>& pathSquares) {
+  for (int chess : victims) {
+    if (ChessLogic* logic = PieceEntity(chess)) logic->ShowBeKill();
+    hintedChess_.push_back(chess);
+  }
+  // The markers sway along the board's screen vertical: the board's
+  // quarter turns (90 and 270 degrees) swap its axes.
+  const bool turned = static_cast<int>(game_.PlayerSelectTeam) % 2 == 1;
+  for (int square : pathSquares) {
+    MapPointData* point = map_ ? map_->GetMapPointByIndex(square) : nullptr;
+    Engine::GameObject* marker = point ? point->KillPathIcon.get() : nullptr;
+    if (marker == nullptr || marker->activeSelf()) continue;
+    marker->SetActive(true);
+    Engine::Transform* at = marker->transform();
+    const Engine::Vector3 d = turned ? at->right() : at->up();
+    const Engine::Vector3 end(0.1f * d.x, 0.1f * d.y, 0.1f * d.z);
+    at->SetLocalPosition(Engine::Vector3(-end.x, -end.y, -end.z));
+    Engine::Tweens::LocalMove(at, end, 0.3f).SetEase(Engine::Ease::Linear).SetLoops(-1, Engine::LoopType::Yoyo);
+    hintedSquares_.push_back(square);
+  }
+}
+
+void EntityMatchPresenter::HideCaptureHints() {
+  for (int square : hintedSquares_) {
+    MapPointData* point = map_ ? map_->GetMapPointByIndex(square) : nullptr;
+    Engine::GameObject* marker = point ? point->KillPathIcon.get() : nullptr;
+    if (marker == nullptr) continue;
+    Engine::Tweens::KillAll(marker->transform());
+    marker->SetActive(false);
+  }
+  for (int chess : hintedChess_) {
+    if (ChessLogic* logic = PieceEntity(chess)) logic->HideBeKill();
+  }
+  hintedSquares_.clear();
+  hintedChess_.clear();
 }
 
 void EntityMatchPresenter::PlaySound(int soundId) { SoundExtension::PlaySound(GameEntryBase::Sound(), soundId); }
+
+void EntityMatchPresenter::Vibrate() {
+  if (PlatformComponentBase* platform = GameEntryBase::Platform()) platform->Vibrate(1);
+}
 
 void EntityMatchPresenter::ShowTeamFinishEffect() {
   if (map_ != nullptr) map_->ShowTeamFinishEffect();

@@ -42,7 +42,11 @@ class EntityMatchPresenter : public MatchHost, public MatchEntityHost {
   void LayoutChess(int chess, int squareIndex, int count, int j) override;
   void SetChessSelectable(int chess, bool selectable) override;
   void ShowPickUp(int squareIndex, bool box, bool shown) override;
+  void ShowCaptureHints(const std::vector<int>& victims, const std::vector<int>& pathSquares) override;
+  void HideCaptureHints() override;
   void PlaySound(int soundId) override;
+  // The platform's vibration; the engine asks only while "Setting.Shake" is on.
+  void Vibrate() override;
   void ShowTeamFinishEffect() override;
 
   // ---- MatchEntityHost ----
@@ -61,7 +65,8 @@ class EntityMatchPresenter : public MatchHost, public MatchEntityHost {
   void SetCurMap(MapLogic& map) override;
   void OnChessShow(ChessLogic& chess) override;
   void OnChessSelect() override {}
-  void CheckChessOverlap(int /*mapPointIndex*/) override {}
+  // A square a walking piece just left: the pieces still on it close up at once.
+  void CheckChessOverlap(int mapPointIndex) override;
   void OnChessFinsih(ChessLogic& /*chess*/) override {}
   void OnChessMoveOver(ChessLogic& chess) override;
   bool CheckGetHongBaoOrBox(ChessLogic& chess) override;
@@ -84,6 +89,8 @@ class EntityMatchPresenter : public MatchHost, public MatchEntityHost {
   std::unordered_map<int, int> indexByEntity_;  // entity id -> piece index
   std::unordered_map<int, std::vector<int>> pendingPaths_;
   std::unordered_map<int, std::vector<int>> pendingReturns_;
+  std::vector<int> hintedChess_;
+  std::vector<int> hintedSquares_;
   int shown_ = 0;
   bool ready_ = false;
 };

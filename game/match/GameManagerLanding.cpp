@@ -73,7 +73,6 @@ void GameManager::KillChess(int chess) {
     victim.IsSafe = true;
     victim.CurMapPosIndex = board_->StartIndex(victim.team);
   }
-  if (IsPlayerTeam(victim.team)) Shake();
   GrantRewardRoll();
   if (ChessTeamData* side = GetChessTeamDataByTeam(CurRollTeam)) side->getKillNum += 1;
   host_->ReturnChess(*this, chess, back, toBase);
@@ -128,9 +127,11 @@ void GameManager::ShowCanKillPath(int rollNum1, int rollNum2) {
   };
   hints(rollNum1, TeamChess_CanSelect1, true);
   hints(rollNum2, TeamChess_CanSelect2, false);
+  if (!showBeKilledChess.empty()) host_->ShowCaptureHints(showBeKilledChess, showKillPathMaps);
 }
 
 void GameManager::HideCanKillPath() {
+  if (!showBeKilledChess.empty() || !showKillPathMaps.empty()) host_->HideCaptureHints();
   showKillPathMaps.clear();
   showBeKilledChess.clear();
 }

@@ -160,7 +160,6 @@ void GameManager::OnChessWalkDone(int chess) {
   moveInFlight_ = false;
   MatchChess& piece = LudoChesses[static_cast<size_t>(chess)];
   if (!IsCollect() && piece.StepNum == FinishStepNum) {
-    host_->PlaySound(7);
     piece.IsFinish = true;
     OnChessFinsih(chess);
   }

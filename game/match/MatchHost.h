@@ -26,15 +26,21 @@ class MatchHost {
   virtual ~MatchHost() = default;
 
   // Walks the piece over `path` (square indices): GameManager::OnChessStepped
-  // for each square reached, then GameManager::OnChessWalkDone.
+  // for each square reached, then GameManager::OnChessWalkDone. A walker
+  // plays the arrival sound of a piece that reaches home.
   virtual void WalkChess(GameManager& game, int chess, const std::vector<int>& path);
   // Walks a captured piece back over `squares` (then to a free base slot when
-  // it went to base): GameManager::OnChessReturned at the end.
+  // it went to base): GameManager::OnChessReturned at the end. The player's
+  // returning piece vibrates the device (GameManager::Shake).
   virtual void ReturnChess(GameManager& game, int chess, const std::vector<int>& squares, bool toBase);
   // Places a piece that shares its square with `count` pieces at place `j`.
   virtual void LayoutChess(int /*chess*/, int /*squareIndex*/, int /*count*/, int /*j*/) {}
   virtual void SetChessSelectable(int /*chess*/, bool /*selectable*/) {}
   virtual void ShowPickUp(int /*squareIndex*/, bool /*box*/, bool /*shown*/) {}
+  // The capture hints of the player's turn: the pieces a move would take
+  // and the squares on the way to them; hidden again as a move starts.
+  virtual void ShowCaptureHints(const std::vector<int>& /*victims*/, const std::vector<int>& /*pathSquares*/) {}
+  virtual void HideCaptureHints() {}
 
   virtual void OnGameState(GameState /*state*/) {}
   virtual void OnNotice(MatchNotice /*notice*/, const ShowEmojiData& /*emoji*/) {}

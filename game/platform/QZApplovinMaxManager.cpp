@@ -11,7 +11,8 @@ namespace QZ::Main {
 
 namespace {
 
-// The result handed to callers, with the eCPM the host sends as text.
+// The result handed to callers, with the eCPM the host sends as text and
+// the advert's transaction id.
 QZAdResultsData ResultOf(const QZAdData* ad) {
   QZAdResultsData result;
   if (ad == nullptr) return result;
@@ -22,6 +23,7 @@ QZAdResultsData ResultOf(const QZAdData* ad) {
     result.adStatus = 2;
   }
   result.ecpm = Framework::NumberParse::ParseDouble(ad->ecpm).value_or(0.0);
+  if (!ad->tid.empty()) result.tid = ad->tid;
   return result;
 }
 

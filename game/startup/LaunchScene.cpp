@@ -5,9 +5,12 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateBuilder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/datanode/DataNodeComponent.h"
@@ -48,6 +51,22 @@
 namespace QZ::Main {
 
 namespace {
+
+// The forms are laid out on the 1080 x 1920 reference canvas. The scaler of
+// the form root fits the whole canvas into the screen: it matches the width
+// on screens as narrow as the reference or narrower, the height on wider ones.
+void FitFormsToScreen(Framework::UIComponent& ui) {
+  Engine::Transform* root = ui.InstanceRoot();
+  Engine::CanvasScaler* scaler = root ? root->gameObject()->GetComponent<Engine::CanvasScaler>() : nullptr;
+  if (scaler == nullptr) return;
+  scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = Engine::Vector2(1080.0f, 1920.0f);
+  const float width = static_cast<float>(Engine::Screen::width());
+  const float height = static_cast<float>(Engine::Screen::height());
+  const bool wider = height > 0.0f && width / height > scaler->referenceResolution.x / scaler->referenceResolution.y;
+  scaler->matchWidthOrHeight = wider ? 1.0f : 0.0f;
+  Engine::Canvas::ForceUpdateCanvases();
+}
 
 using Framework::FrameworkEntry;
 
@@ -116,6 +135,7 @@ bool LaunchScene::Load(std::string& error) {
   for (const auto& [name, agents] : kSoundGroups) sound->AddSoundGroup(name, agents);
   Engine::GameObject* uiRoot = Engine::GameObject::Find("Builtin/UI");
   auto* ui = FrameworkEntry::AddComponent<Framework::UIComponent>(uiRoot ? uiRoot->transform() : nullptr);
+  FitFormsToScreen(*ui);
   ui->SetUIGroupHelperFactory([](Engine::GameObject& root) { return root.AddComponent<UGuiGroupHelper>(); });
   for (int depth = 0; depth < static_cast<int>(std::size(kUIGroups)); ++depth) ui->AddUIGroup(kUIGroups[depth], depth);
   FrameworkEntry::AddComponent<Framework::WebRequestComponent>();

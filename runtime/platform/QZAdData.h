@@ -22,10 +22,11 @@ class QZAdData : public QZModelBase {
   std::string mPlaceId;
   std::string mErrorCode;
   std::string mErrorMessage;
+  std::string tid;  // transaction id of a paid advert, which the reward platform checks a claim against
 
   QZ_RECORD_DERIVED(QZAdData, QZModelBase, QZ_FIELD(mType), QZ_FIELD(mStatus), QZ_FIELD(adUnitId),
                     QZ_FIELD(adSourceName), QZ_FIELD(adSourceId), QZ_FIELD(ecpm), QZ_FIELD(mPlaceId),
-                    QZ_FIELD(mErrorCode), QZ_FIELD(mErrorMessage))
+                    QZ_FIELD(mErrorCode), QZ_FIELD(mErrorMessage), QZ_FIELD(tid))
 };
 
 }  // namespace QZ

@@ -7,6 +7,7 @@
 #include "runtime/ui/LinkImageText.h"
 #include "runtime/ui/QZArrayControl.h"
 #include "runtime/ui/QZDictionaryControl.h"
+#include "runtime/ui/ScreenShot.h"
 #include "runtime/ui/UIAlphaButton.h"
 #include "runtime/ui/UIDepth.h"
 #include "runtime/ui/UIHorizontal.h"
@@ -65,6 +66,7 @@ void RegisterRuntimeWidgets(Engine::ComponentRegistry& registry) {
   RegisterGridList<UIHorizontal>(registry, "UIHorizontal");
   registry.Register<QZArrayControl>("QZArrayControl").Field("mValue", &QZArrayControl::mValue);
   registry.Register<QZDictionaryControl>("QZDictionaryControl").Field("m_Value", &QZDictionaryControl::m_Value);
+  registry.Register<ScreenShot>("ScreenShot").Field("Path", &ScreenShot::Path).Field("SuperSize", &ScreenShot::SuperSize);
 }
 
 }  // namespace QZ

@@ -8,15 +8,21 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/task/Task.h"
 
 namespace Engine {
+class Camera;
+class GameObject;
 class Image;
 class Material;
 class RawImage;
+class RectTransform;
 class Renderer;
 class Sprite;
 class SpriteAtlas;
 class SpriteRenderer;
+class Text;
 class Texture;
 class Transform;
 }  // namespace Engine
@@ -121,6 +127,36 @@ class UIUtils {
   // none for a text shorter than two characters.
   static std::vector<Engine::Color32> QrEncode(const std::string& text, int width, int height);
   static std::unique_ptr<Engine::Texture> CreateQr(const std::string& url, int width, int height);
+
+  // --- captures of what the last frame showed, written as
+  // "<read-write>/CacheImage/<name>.png". A rectangle is in screen pixels
+  // (origin bottom-left), its size cut to whole pixels; none without a
+  // drawn frame.
+  static std::unique_ptr<Engine::Texture> CaptureScreenShot(const Engine::Rect& rect, const std::string& name);
+  static std::unique_ptr<Engine::Texture> CaptureScreenShot(const Engine::Rect& rect, bool isSave,
+                                                            const std::string& name);
+  // After the current frame is drawn: the element's screen rectangle as the
+  // UI camera sees it, unless the element is gone by then.
+  static Engine::Task CaptureScreenShot(Engine::Ref<Engine::RectTransform> rect, std::string name);
+  // What `camera` alone sees, drawn as a frame of its own on the render
+  // device (the next frame draws the screen again), cut to `rect`; written.
+  static std::unique_ptr<Engine::Texture> CaptureCamera(const Engine::Camera& camera, const Engine::Rect& rect,
+                                                        const std::string& name);
+  // The screen rectangle from the element's bottom-left to its top-right
+  // world corner (world units as they are without a camera).
+  static Engine::Rect GetScreenCoordinates(const Engine::RectTransform& rect, const Engine::Camera* camera);
+
+  // --- layout helpers
+  // Sum of the advances of the label's characters at its font and size; with
+  // `isSplit` only of the text before its first line break; 0 without a label.
+  static float GetTextWidth(Engine::Text* text, bool isSplit);
+  // Screen height over 1920 on screens at least that high, else 1.
+  static float GetHeightScale();
+  // Every particle renderer under `target` (inactive ones too) draws at the
+  // order of the canvas nearest above `transform`, plus `offset`; or at
+  // `order` plus `offset`.
+  static void SetParticleOrder(const Engine::Transform& transform, Engine::GameObject& target, int offset);
+  static void SetParticleOrder(Engine::GameObject& target, int order, int offset);
 
   // --- state, for the tests
   static bool HasAtlas(const std::string& atlasName);

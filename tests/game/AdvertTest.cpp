@@ -36,18 +36,20 @@ class AdvertTest : public Testing::PlatformBridgeTest {
     bool ret = false;
     int adStatus = -1;
     double ecpm = 0;
+    std::string tid;
   };
-  // Shows an advert and answers it with the host's status and eCPM text.
-  std::optional<Answer> ShowAnswered(AdsType type, int status, const std::string& ecpm = "") {
+  // Shows an advert and answers it with the host's status, eCPM text and transaction id.
+  std::optional<Answer> ShowAnswered(AdsType type, int status, const std::string& ecpm = "",
+                                     const std::string& tid = "") {
     std::optional<Answer> answer;
     Ads().ShowAd(QZMaxAdCallData::CreateByShow(type, "offer", 0, 0), [&](bool ret, const QZAdResultsData* data) {
-      answer = Answer{ret, data ? data->adStatus : -1, data ? data->ecpm : 0};
+      answer = Answer{ret, data ? data->adStatus : -1, data ? data->ecpm : 0, data ? data->tid.value_or("") : ""};
     });
     EXPECT_FALSE(host->adverts.empty());
     if (host->adverts.empty()) return answer;
     platform->OnVideoAdReward(R"({"mType":)" + std::to_string(static_cast<int>(type)) + R"(,"mStatus":)" +
-                              std::to_string(status) + R"(,"ecpm":")" + ecpm + R"(","mPlaceId":")" +
-                              host->adverts.back() + "\"}");
+                              std::to_string(status) + R"(,"ecpm":")" + ecpm + R"(","tid":")" + tid +
+                              R"(","mPlaceId":")" + host->adverts.back() + "\"}");
     return answer;
   }
   std::vector<std::pair<UIFormId, UiFormOpenType>> opened;
@@ -58,24 +60,26 @@ TEST_F(AdvertTest, ResultsCarryStatusAndEcpmAndOnlyRealFailuresShowTheDialog) {
     AdsType type;
     int status;
     const char* ecpm;
+    const char* tid;
     bool ret;
     int adStatus;
     double ecpmOut;
     bool failureDialog;
   } const cases[] = {
-      {AdsType::AT_RewardVideo, 1, "0.8", true, 1, 0.8, false},
-      {AdsType::AT_RewardVideo, 4, "0.8", false, 2, 0.8, false},  // the player closed it
-      {AdsType::AT_RewardVideo, 2, "", false, 0, 0, true},
-      {AdsType::AT_Interstitial, 2, "", false, 0, 0, false},
-      {AdsType::AT_Interstitial, 1, "bad", true, 1, 0, false},
+      {AdsType::AT_RewardVideo, 1, "0.8", "T-42", true, 1, 0.8, false},
+      {AdsType::AT_RewardVideo, 4, "0.8", "", false, 2, 0.8, false},  // the player closed it
+      {AdsType::AT_RewardVideo, 2, "", "", false, 0, 0, true},
+      {AdsType::AT_Interstitial, 2, "", "", false, 0, 0, false},
+      {AdsType::AT_Interstitial, 1, "bad", "T-43", true, 1, 0, false},
   };
   for (const Case& c : cases) {
     opened.clear();
-    const auto answer = ShowAnswered(c.type, c.status, c.ecpm);
+    const auto answer = ShowAnswered(c.type, c.status, c.ecpm, c.tid);
     ASSERT_TRUE(answer.has_value()) << c.status;
     EXPECT_EQ(answer->ret, c.ret) << c.status;
     EXPECT_EQ(answer->adStatus, c.adStatus) << c.status;
     EXPECT_DOUBLE_EQ(answer->ecpm, c.ecpmOut) << c.status;
+    EXPECT_EQ(answer->tid, c.tid) << c.status << ": the transaction id reaches the caller";
     EXPECT_EQ(opened == std::vector{std::make_pair(UIFormId::QZConfirmForm, UiFormOpenType::Immediately)},
               c.failureDialog)
         << c.status;

@@ -10,6 +10,7 @@
 #include "game/economy/AssetEffectManager.h"
 #include "game/economy/AssetManager.h"
 #include "game/match/GameDataManager.h"
+#include "game/match/ui/PlayerInfoForm.h"
 #include "game/startup/RegionInfoManager.h"
 #include "game/startup/ui/GameForms.h"
 #include "game/startup/ui/UIChangeEventArgs.h"
@@ -79,7 +80,9 @@ class AssetLedgerTest : public Testing::PlatformBridgeTest {
 
 TEST_F(AssetLedgerTest, ReceiveTypeDecidesWhatAClaimChanges) {
   Engine::GameObject* topBarIcon = Engine::GameObject::Create("HongBaoIcon");
-  AssetEffectManager::Instance().EndTransform_HB = topBarIcon->transform();
+  // Every red-packet claim aims its fly effect at the top bar's icon again.
+  PlayerInfoForm::HongBaoTransform = topBarIcon->transform();
+  AssetEffectManager::Instance().EndTransform_HB = nullptr;
   struct Case {
     const char* name;
     AssetReceiveType type;

@@ -2,6 +2,7 @@
 
 #include "framework/event/EventHandler.h"
 #include "game/economy/AssetManager.h"
+#include "game/lobby/ReviewForm.h"
 #include "game/match/GameStateChangeEventArgs.h"
 #include "game/match/ui/ChessFinishRewardForm.h"
 #include "game/match/ui/VictoryTipsForm.h"
@@ -52,6 +53,9 @@ class MatchDialogs : public Testing::MatchScreenTest {
 // dialog closes and the tutorial end dialog completes the tutorial.
 TEST_F(MatchDialogs, TheTutorialsFirstArrivalSpinsForFreeThenEndsTheTutorial) {
   ASSERT_FALSE(GameDataManager::Instance().GetGameData().mIsCompleteGameGuide);
+  LocalAccount();
+  AssetManager& assets = AssetManager::Instance();
+  const double before = assets.LocalHongBaoAllNum;
   Heard heard(*events);
   auto* form = Open<ChessFinishRewardForm>(UIFormId::ChessFinishRewardForm);
   ASSERT_NE(form, nullptr);
@@ -66,6 +70,9 @@ TEST_F(MatchDialogs, TheTutorialsFirstArrivalSpinsForFreeThenEndsTheTutorial) {
   RunFor(ChessFinishRewardForm::RollTime + ChessFinishRewardForm::ClaimDelay + 0.2);
   EXPECT_FALSE(IsOpen(UIFormId::ChessFinishRewardForm));
   EXPECT_NEAR(form->WheelOffset().x, 4.0f + third->OffsetX, 1e-3f);
+  RunFor(0.3);
+  EXPECT_EQ(assets.GetAssetMissionTimesDone("Arrive", true), 1) << "the spin's amount is claimed";
+  EXPECT_GT(assets.LocalHongBaoAllNum, before);
   Step(3);
   EXPECT_TRUE(IsOpen(UIFormId::VictoryTipsForm));
   EXPECT_TRUE(GameDataManager::Instance().GetGameData().mIsCompleteGameGuide);
@@ -99,7 +106,7 @@ TEST_F(MatchDialogs, ASecondTutorialEndOnlyReportsTheStage) {
   Step(2);
   EXPECT_TRUE(GameDataManager::Instance().TempCompleteGameGuide);
   EXPECT_FALSE(IsOpen(UIFormId::VictoryTipsForm));
-  EXPECT_TRUE(settings->GetBool(VictoryTipsForm::ShowReviewKey, false)) << "the rating prompt is offered once";
+  EXPECT_TRUE(settings->GetBool(ReviewForm::ShowReviewKey, false)) << "the rating prompt is offered once";
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "engine/ui/Text.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/match/GameStateChangeEventArgs.h"
+#include "game/economy/AssetEffectManager.h"
+#include "game/lobby/TreasureBoxManager.h"
 #include "game/match/ui/GameFormRules.h"
+#include "game/match/ui/PlayerInfoForm.h"
+#include "game/startup/ui/GameForms.h"
 #include "game/match/ui/ResultForm.h"
 #include "game/startup/localization/LocalizationManager.h"
 #include "game/startup/procedure/ProcedureInGame.h"
@@ -66,9 +70,22 @@ TEST_F(MatchScreen, ALocalMatchPlayedByTapsRunsToItsResult) {
   ASSERT_TRUE(WaitForForm());
   EXPECT_EQ(Form()->Seats()[0].chessTeam, ChessTeam::Green);
 
-  int rollTaps = 0, pieceTaps = 0, chooserTaps = 0;
+  int rollTaps = 0, pieceTaps = 0, chooserTaps = 0, dialogTaps = 0;
+  // The match's questions are answered as a player would: no prop, keep the box.
+  const auto answerDialog = [&] {
+    const std::pair<UIFormId, const char*> answers[] = {{UIFormId::PropUseForm, "Content/ButtonArea/Cancal"},
+                                                        {UIFormId::TreasureBoxOpenNowForm, "ContentNode/StoreBtn"},
+                                                        {UIFormId::AssetSelectForm, "Content/ButtonArea/Btn_NormalGet"},
+                                                        {UIFormId::ChessFinishRewardForm, "Content/Title/Btn_Close"}};
+    for (const auto& [id, button] : answers) {
+      if (const auto* dialog = UIExtension::GetUIForm(ui, id); dialog && TapIn(*dialog, button)) return true;
+    }
+    return false;
+  };
   for (int frame = 0; frame < 200000 && game.IsMatchOpen(); ++frame) {
-    if (game.CurRollTeam == game.PlayerSelectTeam && game.CanRoll && Tap("Content/PlayersLudos/Player_0/Btn_Roll")) {
+    if (answerDialog()) {
+      ++dialogTaps;
+    } else if (game.CurRollTeam == game.PlayerSelectTeam && game.CanRoll && Tap("Content/PlayersLudos/Player_0/Btn_Roll")) {
       ++rollTaps;
     } else if (game.WaitForPlayerChess && Form()->IsChooserShown()) {
       ASSERT_TRUE(Tap(game.CurDice1Num > 0 ? "Content/DoubleDiceLayout/Btn_Dice1" : "Content/DoubleDiceLayout/Btn_Dice2"));
@@ -126,6 +143,77 @@ TEST_F(MatchScreen, ATwoPlayerQuickMatchNamesItsOpponentFromTheFirstMatchingEntr
   EXPECT_TRUE(Node("Content/BetBg")->activeSelf()) << "a staked match shows its pot";
 }
 
+// The pot's fly effects: at the pot opening every seat of a four-player
+// match sends its stake from its head to the centre; at the payout the
+// winner's head is the target; once the screen closes red packets aim at the
+// top bar again.
+TEST_F(MatchScreen, ThePotFliesFromTheHeadsToTheCentreAndToTheWinner) {
+  Veteran();
+  Engine::GameObject* topBarIcon = Engine::GameObject::Create("HBLayer");
+  PlayerInfoForm::HongBaoTransform = topBarIcon->transform();
+  std::vector<AssetEffectData> flights;
+  GameForms::Instance().opener = [&](UIFormId id, std::any data, UiFormOpenType type) {
+    if (id == UIFormId::AssetEffectForm)
+      flights.push_back(std::any_cast<AssetEffectData>(data));
+    else
+      UiManager::Instance().OpenUIForm(id, std::move(data), type);
+  };
+  Start(CreateGameData(GameMode::Quick, ChessTeam::Red, MapSize::Min, 4, 4, 100));
+  const Engine::Vector3 centre = Form()->transform()->Find("Content/BetCenterPos")->position();
+  Form()->InitBetUI();
+  ASSERT_EQ(flights.size(), 4u);
+  for (size_t seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(flights[seat].AssetType, AssetType::HongBao);
+    EXPECT_EQ(flights[seat].Start, Form()->Seats()[seat].Image_Head->transform()->position()) << seat;
+    EXPECT_EQ(flights[seat].End, centre) << seat;
+    EXPECT_FALSE(flights[seat].Complete) << "the stakes move no balance";
+  }
+  flights.clear();
+  GameManager& game = GameManager::Instance();
+  game.GetChessTeamDataByTeam(ChessTeam::Red)->ranking = 1;
+  Form()->GetBet();
+  RunFor(GameForm::BetTweenerTime + 0.1);
+  ASSERT_EQ(flights.size(), 1u) << "only the first place is paid";
+  const Engine::Transform* head = Form()->Seats()[0].Image_Head->transform();
+  EXPECT_EQ(flights[0].Start, centre);
+  EXPECT_EQ(flights[0].End, head->position());
+  EXPECT_EQ(AssetEffectManager::Instance().EndTransform_HB.get(), head);
+  RunFor(GameForm::BetTimerTime + 0.5);
+  EXPECT_EQ(Form(), nullptr) << "the result screen took over";
+  EXPECT_EQ(AssetEffectManager::Instance().EndTransform_HB.get(), topBarIcon->transform());
+  GameForms::Instance().opener = nullptr;
+}
+
+// The treasure-box badge shows the held count, 0 included.
+TEST_F(MatchScreen, TheBoxBadgeShowsTheHeldCountEvenAtZero) {
+  Veteran();
+  Start(CreateGameData(GameMode::Local, ChessTeam::Blue, MapSize::Normal, 2, 4, 0));
+  for (int held : {0, 3}) {
+    TreasureBoxManager::Instance().treasureBoxData.mBoxCount = held;
+    Form()->RefreshTreasureBox();
+    EXPECT_TRUE(Node("Content/Btn_Treasure_box/Icon/RedPoint")->activeSelf()) << held;
+    EXPECT_EQ(Text(*Form(), "Content/Btn_Treasure_box/Icon/RedPoint/Text"), std::to_string(held));
+  }
+}
+
+// Opening the double dice plays the screen's "OpenDoubleDice" clip: the
+// caption pops up, stays two seconds and goes.
+TEST_F(MatchScreen, OpeningTheDoubleDiceShowsItsCaptionForTwoSeconds) {
+  Veteran();
+  Start(CreateGameData(GameMode::Local, ChessTeam::Blue, MapSize::Normal, 2, 4, 0));
+  Engine::GameObject* caption = Node("Content/DoubleDiceBG");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_FALSE(caption->activeSelf());
+  Form()->RefreshDoubleDiceUI(true);
+  RunFor(0.5);
+  EXPECT_TRUE(caption->activeSelf());
+  EXPECT_NEAR(caption->transform()->localScale().x, 1.0f, 1e-3f);
+  EXPECT_EQ(Text(*Form(), "Content/DoubleDiceBG/Text_DoubleDice"), LocalizationManager::Instance().GetString("GameForm.DoubleDice"));
+  RunFor(2.0);
+  EXPECT_FALSE(caption->activeSelf());
+  EXPECT_TRUE(GameManager::Instance().IsOpenDoubleDice);
+}
+
 // In Quick mode a player who lets the ring run out gets auto-play: the
 // screen rolls for them; a second time-out while auto-play is on does nothing
 // of its own, and the banner's button ends auto-play.
@@ -177,10 +265,40 @@ TEST_F(MatchScreen, TheResultScreenAddsUpThePlaceCaptureAndRedPacketRewards) {
   EXPECT_EQ(Text(*result, "Content/BG/TotalNode/Text_TotalReward"), "x " + std::to_string(expected));
   EXPECT_EQ(Text(*result, "Content/BG/DataNode/KillNode/Text_Kill"), "x 2");
   EXPECT_EQ(result->GetResultExp(), 300);
-  ASSERT_TRUE(TapIn(*result, "Content/Btn_Home"));
-  // With a claim left on "PassStage" the claim carries the total.
-  if (result->LastClaim()) {
-    EXPECT_EQ(result->LastClaim()->prizeAmount, expected);
+}
+
+// Both ways out pay the total through the ledger: Home the plain total, More
+// the total plus the damped advert bonus; each reaches the shown balance.
+TEST_F(MatchScreen, TheResultScreensWaysOutPayTheTotalIntoTheLedger) {
+  Veteran();
+  LocalAccount();
+  AssetManager& assets = AssetManager::Instance();
+  for (const char* way : {"Content/Btn_Home", "Content/Btn_AdReward"}) {
+    GameManager::Instance().SetGameData(CreateGameData(GameMode::Quick, ChessTeam::Blue, MapSize::Min, 2, 4, 200));
+    UiManager::Instance().OpenUIForm(UIFormId::ResultForm, std::any(ResultFormData::Create(1, 2, 1)));
+    Step(5);
+    auto* result = dynamic_cast<ResultForm*>(UIExtension::GetUIForm(ui, UIFormId::ResultForm));
+    ASSERT_NE(result, nullptr) << way;
+    const int total = result->TotalReward();
+    const double before = assets.LocalHongBaoAllNum;
+    const int done = assets.GetAssetMissionTimesDone("PassStage", true);
+    ASSERT_TRUE(TapIn(*result, way)) << way;
+    RunFor(3.0);
+    EXPECT_EQ(assets.GetAssetMissionTimesDone("PassStage", true), done + 1) << way;
+    const double paid = assets.LocalHongBaoAllNum - before;
+    if (std::string(way) == "Content/Btn_Home")
+      EXPECT_DOUBLE_EQ(paid, total);
+    else
+      EXPECT_GT(paid, total) << "the advert bonus comes on top";
+    EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::ResultForm)) << way;
+    // The shown balance follows once the fly effect lands (Home) or the
+    // receive dialog is taken (More).
+    if (const auto* dialog = UIExtension::GetUIForm(ui, UIFormId::AssetReceiveForm)) {
+      EXPECT_LT(assets.mLocalHongBaoNum, assets.LocalHongBaoAllNum) << "held by the receive dialog";
+      ASSERT_TRUE(TapIn(*dialog, "Content/Btn_Receive"));
+      RunFor(3.0);
+    }
+    EXPECT_DOUBLE_EQ(assets.mLocalHongBaoNum, assets.LocalHongBaoAllNum) << way;
   }
 }
 

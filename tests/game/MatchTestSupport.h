@@ -29,6 +29,7 @@ class FakeReaders : public MatchReaders {
   int missionRemain = 10;
   std::optional<StageSetup> stage;
   bool aiTest = false;
+  bool shakeOn = false;
   std::vector<AiLevelRow> aiRows{{0.5f, 0.5f, 2}, {0.5f, 0.5f, 4}};
   std::vector<RollNumRow> rollRows{{1, 0.1f}, {2, 0.1f}, {3, 0.2f}, {4, 0.2f}, {5, 0.2f}, {6, 0.2f}};
 
@@ -45,7 +46,7 @@ class FakeReaders : public MatchReaders {
   int MissionRemain(const std::string&) const override { return missionRemain; }
   std::optional<StageSetup> CurStage() const override { return stage; }
   bool IsOpenAiTest() const override { return aiTest; }
-  bool IsShakeOn() const override { return false; }
+  bool IsShakeOn() const override { return shakeOn; }
   std::vector<AiLevelRow> AiLevelInfos() const override { return aiRows; }
   std::vector<RollNumRow> RollNumInfos() const override { return rollRows; }
   std::vector<EmojiRow> EmojiInfos() const override { return {}; }

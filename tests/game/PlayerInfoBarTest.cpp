@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/economy/AssetEffectManager.h"
 #include "game/economy/AssetFormData.h"
 #include "game/match/ui/PlayerInfoForm.h"
 #include "game/match/ui/ResultForm.h"
@@ -45,6 +46,17 @@ TEST_F(PlayerInfoBar, TheLayoutFollowsTheScreenBelowAndTheTutorial) {
   EXPECT_FALSE(Shown(*bar, "Content/Top2"));
 }
 
+// The bar is where rewards fly: its red-packet layer, ingots and boxes.
+TEST_F(PlayerInfoBar, ItsCountersAreTheFlyEffectsTargets) {
+  PlayerInfoForm* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  const AssetEffectManager& effects = AssetEffectManager::Instance();
+  EXPECT_EQ(effects.EndTransform_HB.get(), bar->transform()->Find("Content/HBLayer"));
+  EXPECT_EQ(effects.EndTransform_YB.get(), bar->transform()->Find("Content/Top1/YBLayer"));
+  EXPECT_EQ(effects.EndTransform_Box.get(), bar->transform()->Find("Content/Top2/BoxNode"));
+  EXPECT_EQ(PlayerInfoForm::HongBaoTransform.get(), effects.EndTransform_HB.get());
+}
+
 TEST_F(PlayerInfoBar, AGrowingBalancePopsItsAmountForOneSecond) {
   Veteran();
   PlayerInfoForm* bar = OpenBar();
@@ -83,6 +95,7 @@ TEST_F(PlayerInfoBar, LeavingAMatchShowsTheResultAtTheCurrentStanding) {
   GameManager::Instance().CreateGame();
   ASSERT_TRUE(WaitForForm());
   Step(2);
+  EXPECT_FALSE(Shown(*bar, "Content/Top1/Btn_Set")) << "the match layout";
   ASSERT_TRUE(TapIn(*bar, "Content/Top2/Btn_ExitGame"));
   Step(3);
   auto* confirm = UIExtension::GetUIForm(ui, UIFormId::QZConfirmForm);
@@ -93,6 +106,8 @@ TEST_F(PlayerInfoBar, LeavingAMatchShowsTheResultAtTheCurrentStanding) {
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->Data().ranking, 4);
   EXPECT_EQ(Form(), nullptr) << "the match screen closed with the match";
+  EXPECT_TRUE(Shown(*bar, "Content/Top1/Btn_Set")) << "the bar shows the lobby's layout again";
+  EXPECT_FALSE(Shown(*bar, "Content/Top2"));
 }
 
 }  // namespace

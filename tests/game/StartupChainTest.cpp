@@ -9,6 +9,8 @@
 
 #include "StartupTest.h"
 #include "engine/scene/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -203,5 +205,39 @@ TEST_F(StartupChainTest, BootScreenFillsSlowlyThenToTheEndAndClosesWithPropertie
   EXPECT_FALSE(screen->gameObject()->activeSelf());
   EXPECT_EQ(Calls("properties"), 1);
 }
+
+}  // namespace
+
+namespace {
+
+// The forms' root canvas fits the whole 1080 x 1920 reference into the
+// screen: by its width on portrait screens, by its height on wider ones.
+struct ScreenCase {
+  int width;
+  int height;
+  float canvasWidth;
+  float canvasHeight;
+};
+
+class FormCanvasFit : public Testing::StartupTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(FormCanvasFit, TheReferenceCanvasFitsTheScreen) {
+  const ScreenCase c = GetParam();
+  Engine::Screen::SetSize(c.width, c.height);
+  Launch(false);
+  Step(2);
+  Engine::GameObject* forms = Engine::GameObject::Find("Builtin/UI/UI Form Instances");
+  ASSERT_NE(forms, nullptr);
+  const auto* rect = dynamic_cast<const Engine::RectTransform*>(forms->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_NEAR(rect->rect().width, c.canvasWidth, 0.5f);
+  EXPECT_NEAR(rect->rect().height, c.canvasHeight, 0.5f);
+  EXPECT_GE(rect->rect().width, 1080.0f - 0.5f) << "no form is cut at the sides";
+  EXPECT_GE(rect->rect().height, 1920.0f - 0.5f) << "nor at the top or bottom";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FormCanvasFit,
+                         ::testing::Values(ScreenCase{540, 960, 1080, 1920}, ScreenCase{1080, 2400, 1080, 2400},
+                                           ScreenCase{1200, 960, 2400, 1920}));
 
 }  // namespace

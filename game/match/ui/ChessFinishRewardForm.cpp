@@ -136,7 +136,11 @@ void ChessFinishRewardForm::StartRoll() {
 void ChessFinishRewardForm::OnRollFinish() {
   PlayBtnSound(kStopSound);
   claimTimer_ = Engine::Timer::Once(ClaimDelay, [this] {
-    if (assetFormData) assetFormData->prizeAmount *= times;
+    if (assetFormData) {
+      assetFormData->prizeAmount *= times;
+      AssetManager& assets = AssetManager::Instance();
+      assets.ReceiveAsset(*assetFormData, assets.AssetRequstId(), {});
+    }
     isRolling = false;
     IsClickBtn = false;
     Close(true);

@@ -180,6 +180,7 @@ void GameForm::OnClose(bool isShutdown, const std::any& userData) {
   DiceTweener2.Kill();
   HandTweener.Kill();
   StopBetAnimations();
+  ReleaseFlyTarget();
   MyVQXUGuiForm::OnClose(isShutdown, userData);
 }
 

@@ -27,6 +27,7 @@ class GameEventArgs;
 namespace QZ::Main {
 
 class ChessLogic;
+class RedPoint;
 enum class GameState : int32_t;
 
 // A picture of one emoji kind, set in the form template.
@@ -130,6 +131,10 @@ class GameForm : public MyVQXUGuiForm {
   void RunCollectBanner();
   void OpenPropOffer(bool luckyDice);
   void StopBetAnimations();
+  static Engine::Ref<Engine::Transform> HeadOf(const PlayerLudoUI& seat);
+  // A red-packet fly effect from `from` to the red-packet target; it moves no balance.
+  static void FlyRedPacket(const Engine::Ref<Engine::Transform>& from);
+  void ReleaseFlyTarget();
   void StartRollFromTimeOut();
 
   std::vector<PlayerLudoUI> playerLudoUIs;
@@ -167,8 +172,7 @@ class GameForm : public MyVQXUGuiForm {
   Engine::Ref<Engine::Button> Btn_TurnTable;
   Engine::Ref<Engine::Button> Btn_Shake;
   Engine::Ref<Engine::Button> Btn_TreasureBox;
-  Engine::Ref<Engine::GameObject> TreasureBoxRedPoint;
-  Engine::Ref<Engine::Text> TreasureBoxRedPointText;
+  Engine::Ref<RedPoint> TreasureBoxRedPoint;
   Engine::Ref<Engine::Text> TreasureBoxText;
   Engine::Ref<Engine::Button> Btn_StagePass;
   Engine::Ref<Engine::Text> Text_DoubleDice;

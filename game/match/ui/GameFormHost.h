@@ -19,7 +19,15 @@ class GameFormHost : public EntityMatchPresenter {
   void OpenResultForm(int ranking, int kills, int redPackets, const std::string& result) override;
   // The arrival reward is offered only while the "Arrive" mission has a claim left.
   void OpenArriveClaim() override;
-  void PlaySound(int soundId) override;
+  // The dialogs of the match open by id; one that cannot open answers as a
+  // match without a screen would (no shield, no lucky dice, the box dialog
+  // closed), so the match never waits for a dialog that is not there.
+  void OfferShield(int victim, std::function<void(bool used)> answer) override;
+  void OfferLuckyDice(std::function<void(bool used)> answer) override;
+  void OpenRedPacketClaim() override;
+  void OpenBoxDialog(std::function<void()> onClose) override;
+  // A box flies to the first empty slot mark of the side's seat.
+  void ShowCollectBoxEffect(ChessTeam team, std::function<void()> done) override;
   void Report(const std::string& event) override;
 };
 

@@ -7,9 +7,11 @@
 #include "engine/tween/Tweens.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/utility/TextFormat.h"
+#include "game/economy/AssetEffectManager.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashManager.h"
 #include "game/lobby/PropData.h"
+#include "game/lobby/RedPoint.h"
 #include "game/lobby/TreasureBoxManager.h"
 #include "game/lobby/TurntableManager.h"
 #include "game/match/GameDataManager.h"
@@ -18,6 +20,7 @@
 #include "game/match/ui/FormFind.h"
 #include "game/match/ui/GameForm.h"
 #include "game/match/ui/GameFormRules.h"
+#include "game/match/ui/PlayerInfoForm.h"
 #include "game/platform/QZTalkingDataManager.h"
 #include "game/startup/GlobalLogicManager.h"
 #include "game/startup/RegionInfoManager.h"
@@ -68,8 +71,7 @@ void GameForm::BindProps() {
   Btn_Shake = Get<Engine::Button>(root, "Content/Btn_Shake");
   Btn_TreasureBox = Get<Engine::Button>(root, "Content/Btn_Treasure_box");
   if (Btn_TreasureBox) {
-    TreasureBoxRedPoint = Get<Engine::GameObject>(Btn_TreasureBox->transform(), "Icon/RedPoint");
-    TreasureBoxRedPointText = Get<Engine::Text>(Btn_TreasureBox->transform(), "Icon/RedPoint/Text");
+    TreasureBoxRedPoint = Get<RedPoint>(Btn_TreasureBox->transform(), "Icon/RedPoint");
     TreasureBoxText = Get<Engine::Text>(Btn_TreasureBox->transform(), "TimeText");
   }
   Btn_StagePass = Get<Engine::Button>(root, "Content/Btn_StagePass");
@@ -221,6 +223,21 @@ void GameForm::StopBetAnimations() {
   if (BetBg) Engine::Tweens::KillAll(BetBg->transform());
 }
 
+Engine::Ref<Engine::Transform> GameForm::HeadOf(const PlayerLudoUI& seat) {
+  return seat.Image_Head ? Engine::Ref<Engine::Transform>(seat.Image_Head->transform()) : nullptr;
+}
+
+void GameForm::FlyRedPacket(const Engine::Ref<Engine::Transform>& from) {
+  AssetEffectManager::Instance().ShowAssetEffect(AssetEffectData(AssetType::HongBao, 10, 0, true, {}, from));
+}
+
+// A closed screen's objects are no fly target: red packets land on the top bar again.
+void GameForm::ReleaseFlyTarget() {
+  AssetEffectManager& effects = AssetEffectManager::Instance();
+  Engine::Transform* target = effects.EndTransform_HB.get();
+  if (target != nullptr && target->IsChildOf(transform())) effects.EndTransform_HB = PlayerInfoForm::HongBaoTransform;
+}
+
 void GameForm::InitBetUI() {
   const int pot = Game().CurBetMoney;
   if (pot <= 0) {
@@ -232,6 +249,12 @@ void GameForm::InitBetUI() {
   if (BetBg && BetCenterPos) {
     BetBg->transform()->SetPosition(BetCenterPos->position());
     BetBg->transform()->SetLocalScale(Engine::Vector3(kBadgeCentreScale, kBadgeCentreScale, 1));
+  }
+  // The stakes fly from the heads into the pot; they move no balance.
+  AssetEffectManager::Instance().EndTransform_HB = BetCenterPos;
+  for (size_t seat = 0; seat < playerLudoUIs.size() && seat < 4; ++seat) {
+    if (Game().CurPlayerNum != 4 && seat != 0 && seat != 2) continue;
+    FlyRedPacket(HeadOf(playerLudoUIs[seat]));
   }
   Engine::TimerSpec spec;
   spec.duration = BetTimerTime;
@@ -288,6 +311,13 @@ void GameForm::PayOutBet() {
     rankings.push_back(team ? team->ranking : std::numeric_limits<int>::max());
   }
   const GameFormRules::BetPayout payout = GameFormRules::PayBet(pot, game.CurPlayerNum, rankings);
+  // The pot flies from the centre to each winner's head, one after the other.
+  for (int seat : payout.winnerSeats) {
+    if (seat < 0 || seat >= static_cast<int>(playerLudoUIs.size())) continue;
+    const Engine::Ref<Engine::Transform> head = HeadOf(playerLudoUIs[static_cast<size_t>(seat)]);
+    AssetEffectManager::Instance().EndTransform_HB = head;
+    FlyRedPacket(BetCenterPos);
+  }
   QZDebug::LogWarning("targetLeftBet=" + std::to_string(payout.targetLeftBet));
   const int left = payout.targetLeftBet;
   Engine::TimerSpec spec;
@@ -364,8 +394,8 @@ void GameForm::OnTreasureBoxClick() {
 void GameForm::RefreshTreasureBox() {
   const TreasureBoxManager& boxes = TreasureBoxManager::Instance();
   const int count = boxes.treasureBoxData.mBoxCount;
-  SetActive(TreasureBoxRedPoint, count > 0);
-  if (TreasureBoxRedPointText) TreasureBoxRedPointText->SetText(std::to_string(count));
+  // The badge shows the held count, 0 included.
+  if (TreasureBoxRedPoint) TreasureBoxRedPoint->ShowAllCount(count);
   if (TreasureBoxText) TreasureBoxText->SetText("");
   if (!boxes.IsOpening()) return;
   const auto show = [this] {

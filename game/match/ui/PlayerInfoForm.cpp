@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/event/EventComponent.h"
 #include "framework/utility/TextFormat.h"
+#include "game/economy/AssetEffectManager.h"
 #include "game/economy/AssetFormData.h"
 #include "game/economy/AssetManager.h"
 #include "game/lobby/TreasureBoxManager.h"
@@ -88,6 +89,10 @@ void PlayerInfoForm::OnInit(const std::any& userData) {
   YuanBaoTransform = Get<Engine::Transform>(root, "Content/Top1/YBLayer");
   SavePotTransform = Get<Engine::Transform>(root, "Content/Top1/Btn_SavePot");
   BoxTransform = Get<Engine::Transform>(root, "Content/Top2/BoxNode");
+  AssetEffectManager& effects = AssetEffectManager::Instance();
+  effects.EndTransform_HB = HongBaoTransform;
+  effects.EndTransform_YB = YuanBaoTransform;
+  effects.EndTransform_Box = BoxTransform;
   const bool native = GlobalLogicManager::Instance().IsNativeFlow();
   SetActive(Get<Engine::GameObject>(root, "Content/HBLayer/Icon_HB"), native);
   SetActive(Get<Engine::GameObject>(root, "Content/HBLayer/Icon"), !native);

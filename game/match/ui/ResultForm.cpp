@@ -177,7 +177,7 @@ void ResultForm::OnHomeClick() {
   const std::optional<AssetFormData> claim =
       totalReward > 0 ? TotalClaim(AssetReceiveType::RefreshUI, false) : std::nullopt;
   OnGameFinish();
-  if (claim) lastClaim_ = claim;
+  Claim(claim);
 }
 
 void ResultForm::OnAdRewardClick() {
@@ -191,8 +191,10 @@ void ResultForm::OnAdRewardClick() {
                                  if (!self) return;
                                  self->IsClickBtn = false;
                                  if (!paid) return;
-                                 self->lastClaim_ = self->TotalClaim(AssetReceiveType::ShowReceiveForm, true);
+                                 const std::optional<AssetFormData> claim =
+                                     self->TotalClaim(AssetReceiveType::ShowReceiveForm, true);
                                  self->OnGameFinish();
+                                 Claim(claim);
                                });
 }
 
@@ -204,6 +206,12 @@ std::optional<AssetFormData> ResultForm::TotalClaim(AssetReceiveType receiveType
       withAdBonus ? RewardDampManager::Instance().GetRedPacketCount(record->assetMissionId, record->prizeAmount) : 0.0;
   record->prizeAmount = bonus + totalReward;
   return record;
+}
+
+void ResultForm::Claim(const std::optional<AssetFormData>& record) {
+  if (!record) return;
+  AssetManager& assets = AssetManager::Instance();
+  assets.ReceiveAsset(*record, assets.AssetRequstId(), {});
 }
 
 void ResultForm::OnGameFinish() {

@@ -40,9 +40,6 @@ class ResultForm : public MyVQXUGuiForm {
 
   const ResultFormData& Data() const { return mResultFormData; }
   int TotalReward() const { return totalReward; }
-  // The claim of "PassStage" the last way out made, for the reward pipeline
-  // to pay; none when nothing was claimed or the mission has no claim left.
-  const std::optional<AssetFormData>& LastClaim() const { return lastClaim_; }
 
  protected:
   ResultForm(const ResultForm& other) : MyVQXUGuiForm(other) {}
@@ -56,11 +53,12 @@ class ResultForm : public MyVQXUGuiForm {
   // The claim record of "PassStage" for the total (plus the damped advert
   // bonus with `withAdBonus`); none when the mission has no claim left.
   std::optional<AssetFormData> TotalClaim(AssetReceiveType receiveType, bool withAdBonus) const;
+  // Pays a claim through the ledger under a new request id.
+  static void Claim(const std::optional<AssetFormData>& record);
 
   ResultFormData mResultFormData;
   int totalReward = 0;
   bool lostDialogShown_ = false;
-  std::optional<AssetFormData> lastClaim_;
   Engine::Ref<Engine::Text> Text_Congratulations;
   Engine::Ref<Engine::Text> Text_Ranking;
   Engine::Ref<Engine::Text> Text_RankingReward;

@@ -242,7 +242,11 @@ void TeamSelectForm::StartStaked(GameMode mode, MapSize size, int chesses) {
 
 void TeamSelectForm::CostBet(std::function<void(bool)> done) {
   QZSDKLogicManager::Instance().Transform(kExchangeMission, CurBetMoney, true,
-                                          [done](bool success, const QZNormalTransformResultData&) { done(success); });
+                                          [done](bool success, const QZNormalTransformResultData&) {
+                                            // The local balances are read again after the charge.
+                                            if (success) AssetManager::Instance().UpdateAssetsInfo(true, {});
+                                            done(success);
+                                          });
 }
 
 }  // namespace QZ::Main

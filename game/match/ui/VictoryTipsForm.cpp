@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/setting/SettingComponent.h"
+#include "game/lobby/ReviewForm.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/GameStateChangeEventArgs.h"
@@ -57,11 +57,8 @@ void VictoryTipsForm::OnClose(bool isShutdown, const std::any& userData) {
   const RegionInfoManager& region = RegionInfoManager::Instance();
   if (region.IsIDNotNativeFlow()) {
     UiManager::Instance().DoOpenUIForm(UIFormId::GetCashForm, std::any(region.GetCountry()));
-  } else if (Framework::SettingComponent* setting = GameEntryBase::Setting();
-             setting && !setting->GetBool(ShowReviewKey, false)) {
-    setting->SetBool(ShowReviewKey, true);
-    setting->Save();
-    UiManager::Instance().DoOpenUIForm(UIFormId::ReviewForm);
+  } else {
+    ReviewForm::ShowOnce();
   }
   MyVQXUGuiForm::OnClose(isShutdown, userData);
 }

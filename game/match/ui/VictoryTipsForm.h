@@ -20,8 +20,6 @@ class VictoryTipsForm : public MyVQXUGuiForm {
   ENGINE_CLONEABLE(VictoryTipsForm)
   VictoryTipsForm() = default;
 
-  static constexpr const char* ShowReviewKey = "ShowReviewKey";
-
   void OnSureClick();
   void RefreshTextUI() override;
 

@@ -20,8 +20,12 @@ class GameForms : public RunScopedInstance<GameForms> {
 
   Opener opener;
 
-  // False when no form system is there to open it.
-  static bool Open(UIFormId formId, std::any userData, UiFormOpenType openType);
+  // False when no form system is there to open it. Otherwise
+  // `onNotOpened` (may be empty) runs once if the request turns out not to
+  // open after all: refused, skipped by the queue, or its template failed
+  // to load; a queued request is not shown yet when this returns.
+  static bool Open(UIFormId formId, std::any userData, UiFormOpenType openType,
+                   std::function<void()> onNotOpened = {});
 
  protected:
   GameForms() = default;

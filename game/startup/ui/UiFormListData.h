@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 
 #include "game/startup/ui/UIFormId.h"
 
@@ -11,6 +12,7 @@ struct UiFormListData {
   int listId = 0;
   UIFormId uiFormId = UIFormId::Undefined;
   std::any userData;
+  std::function<void()> onNotOpened;  // may be empty: the request was dropped
 };
 
 }  // namespace QZ::Main

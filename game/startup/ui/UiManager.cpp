@@ -1,12 +1,15 @@
 #include "game/startup/ui/UiManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "framework/ui/OpenUIFormFailureEventArgs.h"
+#include "framework/ui/OpenUIFormSuccessEventArgs.h"
 #include "framework/ui/UIComponent.h"
 #include "game/startup/UIChange.h"
 #include "game/startup/tables/QZUIFormInfo.h"
 #include "game/startup/ui/UIExtension.h"
 #include "game/startup/ui/UIFormIdName.h"
 #include "runtime/config/GameEntryBase.h"
+#include "runtime/event/QZNotification.h"
 #include "runtime/log/QZDebug.h"
 
 namespace QZ::Main {
@@ -24,26 +27,55 @@ bool AnyActive(const Framework::UIGroup& group) {
 
 }  // namespace
 
-std::optional<int> UiManager::OpenUIForm(UIFormId uiFormId, std::any userData, UiFormOpenType openType) {
+std::optional<int> UiManager::OpenUIForm(UIFormId uiFormId, std::any userData, UiFormOpenType openType,
+                                         std::function<void()> onNotOpened) {
   switch (openType) {
     case UiFormOpenType::Immediately:
-      return DoOpenUIForm(uiFormId, std::move(userData));
+      return DoOpenUIForm(uiFormId, std::move(userData), std::move(onNotOpened));
     case UiFormOpenType::Queue:
     case UiFormOpenType::QueueJumping:
-      AddQueue(uiFormId, std::move(userData), openType);
+      AddQueue(uiFormId, std::move(userData), openType, std::move(onNotOpened));
       return std::nullopt;
   }
   return std::nullopt;
 }
 
-std::optional<int> UiManager::DoOpenUIForm(UIFormId uiFormId, std::any userData) {
+std::optional<int> UiManager::DoOpenUIForm(UIFormId uiFormId, std::any userData, std::function<void()> onNotOpened) {
   const std::optional<int> serialId = UIExtension::OpenUIForm(GameEntryBase::UI(), uiFormId, std::move(userData));
-  if (serialId) {
-    mInOpenUIing = true;
-    mOpeningFormIds[*serialId] = uiFormId;
-    UIChange::Fire(this, UIChangeEventType::UIOpenFormSetId, UIChangeEventData{uiFormId, serialId});
+  if (!serialId) {
+    if (onNotOpened) onNotOpened();
+    return serialId;
   }
+  mInOpenUIing = true;
+  mOpeningFormIds[*serialId] = uiFormId;
+  if (onNotOpened && GameEntryBase::Event() != nullptr) {
+    mNotOpenedActions[*serialId] = std::move(onNotOpened);
+    QZNotification::AddNotification(Framework::OpenUIFormSuccessEventArgs::EventId(), &UiManager::OnOpenUIFormSuccess);
+    QZNotification::AddNotification(Framework::OpenUIFormFailureEventArgs::EventId(), &UiManager::OnOpenUIFormFailure);
+  }
+  UIChange::Fire(this, UIChangeEventType::UIOpenFormSetId, UIChangeEventData{uiFormId, serialId});
   return serialId;
+}
+
+void UiManager::OnOpenUIFormSuccess(const void* /*sender*/, const Framework::GameEventArgs& e) {
+  Instance().mNotOpenedActions.erase(static_cast<const Framework::OpenUIFormSuccessEventArgs&>(e).SerialId);
+}
+
+void UiManager::OnOpenUIFormFailure(const void* /*sender*/, const Framework::GameEventArgs& e) {
+  const int serialId = static_cast<const Framework::OpenUIFormFailureEventArgs&>(e).SerialId;
+  UiManager& manager = Instance();
+  manager.mOpeningFormIds.erase(serialId);
+  if (const auto it = manager.mNotOpenedActions.find(serialId); it != manager.mNotOpenedActions.end()) {
+    const std::function<void()> action = std::move(it->second);
+    manager.mNotOpenedActions.erase(it);
+    action();
+  }
+  // A queued form that never opens never closes either: the queue goes on.
+  if (manager.mCurrentShowUIFormId == serialId) {
+    manager.mCurrentShowUIFormId.reset();
+    manager.mCanShowListUiForm = true;
+    manager.CheckOpenUIForm();
+  }
 }
 
 std::optional<UIFormId> UiManager::TakeOpeningFormId(int serialId) {
@@ -54,9 +86,10 @@ std::optional<UIFormId> UiManager::TakeOpeningFormId(int serialId) {
   return id;
 }
 
-void UiManager::AddQueue(UIFormId uiFormId, std::any userData, UiFormOpenType openType) {
+void UiManager::AddQueue(UIFormId uiFormId, std::any userData, UiFormOpenType openType,
+                         std::function<void()> onNotOpened) {
   if (openType == UiFormOpenType::Queue || openType == UiFormOpenType::QueueJumping) {
-    UiFormListData entry{mListId, uiFormId, std::move(userData)};
+    UiFormListData entry{mListId, uiFormId, std::move(userData), std::move(onNotOpened)};
     if (openType == UiFormOpenType::Queue) {
       UiFormList.push_back(std::move(entry));
     } else {
@@ -71,7 +104,7 @@ void UiManager::CheckOpenUIForm() {
   while (mCanShowListUiForm && !UiFormList.empty()) {
     UiFormListData head = std::move(UiFormList.front());
     UiFormList.erase(UiFormList.begin());
-    mCurrentShowUIFormId = DoOpenUIForm(head.uiFormId, std::move(head.userData));
+    mCurrentShowUIFormId = DoOpenUIForm(head.uiFormId, std::move(head.userData), std::move(head.onNotOpened));
     if (mCurrentShowUIFormId) {
       mCanShowListUiForm = false;
       return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,8 +13,9 @@
 #include "game/startup/ui/UiFormOpenType.h"
 
 namespace Framework {
+class GameEventArgs;
 class UIForm;
-}
+}  // namespace Framework
 
 namespace QZ::Main {
 
@@ -24,13 +26,20 @@ class QZUIFormInfo;
 // after the one opened from the queue has closed). Tells every opened form
 // its id (UIOpenFormSetId), and watches closes of the group "Top" for the
 // home or match form being left alone.
+//
+// `onNotOpened` (may be empty) runs once when a request turns out not to
+// open: refused at once, dropped from the queue, or its template failed to
+// load. Callers whose request carries a pending effect (a reward offset)
+// apply it there, so nothing is lost with the form.
 class UiManager : public RunScopedInstance<UiManager> {
  public:
   std::optional<int> OpenUIForm(UIFormId uiFormId, std::any userData = {},
-                                UiFormOpenType openType = UiFormOpenType::Immediately);
+                                UiFormOpenType openType = UiFormOpenType::Immediately,
+                                std::function<void()> onNotOpened = {});
   // Opens at once, bypassing the queue.
-  std::optional<int> DoOpenUIForm(UIFormId uiFormId, std::any userData = {});
-  void AddQueue(UIFormId uiFormId, std::any userData, UiFormOpenType openType);
+  std::optional<int> DoOpenUIForm(UIFormId uiFormId, std::any userData = {}, std::function<void()> onNotOpened = {});
+  void AddQueue(UIFormId uiFormId, std::any userData, UiFormOpenType openType,
+                std::function<void()> onNotOpened = {});
   // Opens the head of the queue when no queued form shows. A head that
   // cannot open is dropped with an error and the next one is tried, so the
   // queue never waits for a close that cannot come.
@@ -55,11 +64,14 @@ class UiManager : public RunScopedInstance<UiManager> {
   std::optional<int> mCurrentShowUIFormId;
   bool mInOpenUIing = false;
   std::map<int, UIFormId> mOpeningFormIds;  // by serial id, until the form opens
+  std::map<int, std::function<void()>> mNotOpenedActions;  // by serial id, until the form opens or fails
 
  protected:
   UiManager() = default;
 
  private:
+  static void OnOpenUIFormSuccess(const void* sender, const Framework::GameEventArgs& e);
+  static void OnOpenUIFormFailure(const void* sender, const Framework::GameEventArgs& e);
   // Whether the last active form of the group of `formId`'s row is that form.
   bool OnlyFormLeft(UIFormId formId) const;
 };
