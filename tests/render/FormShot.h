@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Debug.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/sdl/SdlRenderDevice.h"
@@ -50,7 +52,8 @@ inline int Count(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int 
 // The game's forms from the shipped templates, table rows, atlases and
 // dictionaries, drawn offscreen at 540 x 960 (half the reference canvas).
 // The pictures go to the test's data folder and, when LUDO_SHOT_DIR is set,
-// there as well, so that they can be looked at.
+// there as well, so that they can be looked at. A text that its box hides
+// (a box lower than one line of its font) fails the test.
 class FormShot : public ShippedFormTest {
  protected:
   static constexpr int kWidth = 540;
@@ -58,6 +61,12 @@ class FormShot : public ShippedFormTest {
 
   void SetUp() override {
     ShippedFormTest::SetUp();
+    hiddenTextListener_ = Engine::Debug::AddLogListener(
+        [this](const std::string& message, const std::string&, Engine::LogType type) {
+          if (type == Engine::LogType::Warning && message.find(" is hidden: ") != std::string::npos) {
+            hiddenTexts_.push_back(message);
+          }
+        });
     std::string error;
     device_ = Engine::SdlRenderDevice::Create({}, error);
     ASSERT_NE(device_, nullptr) << error;
@@ -71,6 +80,8 @@ class FormShot : public ShippedFormTest {
     camera_->backgroundColor = Engine::Color(0.2f, 0.45f, 0.3f, 1.0f);
   }
   void TearDown() override {
+    Engine::Debug::RemoveLogListener(hiddenTextListener_);
+    for (const std::string& message : hiddenTexts_) ADD_FAILURE() << message;
     Engine::SceneRenderer::Instance().SetDevice(nullptr);
     Engine::AssetDatabase::UnloadAll();
     Engine::AssetDatabase::SetRenderDevice(nullptr);
@@ -86,6 +97,8 @@ class FormShot : public ShippedFormTest {
 
   std::unique_ptr<Engine::SdlRenderDevice> device_;
   Engine::Camera* camera_ = nullptr;
+  int hiddenTextListener_ = 0;
+  std::vector<std::string> hiddenTexts_;
   ScopedEnv noDisplay_{"DISPLAY", std::nullopt};
 };
 
