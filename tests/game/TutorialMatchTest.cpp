@@ -65,7 +65,10 @@ class TutorialMatch : public Testing::MatchScreenTest,
     if (!guide || !guide->CurrentData() || !guide->CurrentData()->IsShowFinger) return nullptr;
     if (!Settled(guide->CurrentData().get())) return nullptr;
     Engine::RectTransform* target = guide->CurrentData()->mTRectransform.get();
-    if (!target || !target->gameObject()->activeInHierarchy()) return nullptr;
+    if (!target || !target->gameObject()->activeInHierarchy()) {
+      staleGuide = true;  // the overlay points at a dialog that has gone
+      return nullptr;
+    }
     for (auto* button : target->GetComponentsInChildren<Engine::Button>()) return button;
     Engine::Vector3 corners[4];
     target->GetWorldCorners(corners);
@@ -84,9 +87,14 @@ class TutorialMatch : public Testing::MatchScreenTest,
     return nullptr;
   }
 
-  // The plain answer of each dialog the tutorial match may show.
-  bool AnswerDialog() {
-    static const std::pair<UIFormId, const char*> answers[] = {
+  // The plain answer of each dialog the tutorial match may show, else (with
+  // `other`) the one button left where the plain one is hidden.
+  bool AnswerDialog(bool other = false) {
+    static const std::vector<std::pair<UIFormId, const char*>> others = {
+        {UIFormId::AssetProgressForm, "Content/BG/Btn_SpeedUp"},
+        {UIFormId::TreasureBoxOpenNowForm, "ContentNode/GetBtn"},
+        {UIFormId::ChessFinishRewardForm, "Content/Btn_AdGet"}};
+    static const std::vector<std::pair<UIFormId, const char*>> plains = {
         {UIFormId::PropUseForm, "Content/ButtonArea/Cancal"},
         {UIFormId::TreasureBoxOpenNowForm, "ContentNode/StoreBtn"},
         {UIFormId::AssetSelectForm, "Content/ButtonArea/Btn_NormalGet"},
@@ -95,10 +103,11 @@ class TutorialMatch : public Testing::MatchScreenTest,
         {UIFormId::AssetProgressForm, "Content/Title/Btn_Close"},
         {UIFormId::GetCashGuideTipsForm, "Content/BG/Btn_Close"},
         {UIFormId::ChessFinishRewardForm, "Content/Title/Btn_Close"}};
-    for (const auto& [id, button] : answers) {
+    for (const auto& [id, button] : other ? others : plains) {
       auto* dialog = UIExtension::GetUIForm(ui, id);
       if (dialog && Settled(dialog->UIForm()->SerialId()) && TapIn(*dialog, button)) {
         openings[dialog->UIForm()->SerialId()] = clock;  // a second tap only after another pause
+        lastTap = clock;
         ++taps[std::string("dialog ") + std::to_string(static_cast<int>(id))];
         log.push_back(std::to_string(clock) + " dialog " + std::to_string(static_cast<int>(id)) + " #" + std::to_string(dialog->UIForm()->SerialId()) + " " + button);
         return true;
@@ -113,17 +122,18 @@ class TutorialMatch : public Testing::MatchScreenTest,
     for (Framework::UIForm* form : ui->GetAllLoadedUIForms())
       if (form && opened.insert(form->SerialId()).second)
         log.push_back(std::to_string(clock) + " opened #" + std::to_string(form->SerialId()) + " " + form->UIFormAssetName().substr(35));
-    const bool plain = std::get<0>(GetParam()) == Player::TakesThePlainChoice;
-    if (plain && AnswerDialog()) return;
+    if (clock - lastTap < 0.5) return;  // one tap at a time
+    if (Plain() && AnswerDialog()) return;
     if (Engine::Button* guided = GuidedButton()) {
       Engine::PointerEventData data = Pointer({});
       guided->OnPointerClick(data);
       steps.clear();  // the step, or the next one, is waited for again
+      lastTap = clock;
       ++taps["guided " + guided->gameObject()->name()];
       log.push_back(std::to_string(clock) + " guided " + guided->gameObject()->name() + " " + guided->transform()->parent()->parent()->name());
       return;
     }
-    if (AnswerDialog()) return;
+    if (AnswerDialog() || (Plain() && AnswerDialog(true))) return;
     if (!game.IsMatchOpen() || !Form()) return;
     if (game.CurRollTeam == game.PlayerSelectTeam && game.CanRoll && Tap("Content/PlayersLudos/Player_0/Btn_Roll")) {
       ++taps["roll"];
@@ -145,8 +155,10 @@ class TutorialMatch : public Testing::MatchScreenTest,
   template <class Key>
   bool Since(std::map<Key, double>& seen, Key key) const {
     const auto at = seen.emplace(key, clock).first;
-    return clock - at->second >= 1.0;
+    // The player who looks for the plain choice reads on until every button is shown.
+    return clock - at->second >= (Plain() ? 2.5 : 1.0);
   }
+  static bool Plain() { return std::get<0>(GetParam()) == Player::TakesThePlainChoice; }
 
   std::string Taps() const {
     std::ostringstream out;
@@ -172,6 +184,8 @@ class TutorialMatch : public Testing::MatchScreenTest,
   std::map<std::string, int> taps;
   std::vector<std::string> log;
   double clock = 0.0;
+  double lastTap = -1.0;
+  mutable bool staleGuide = false;
   std::set<int> opened;
   mutable std::map<const void*, double> steps;
   mutable std::map<int, double> openings;
@@ -199,6 +213,7 @@ TEST_P(TutorialMatch, AFreshInstallPlaysTheTutorialMatchToItsEndDialog) {
       << ", can roll " << game.CanRoll << ", waits for a piece " << game.WaitForPlayerChess << ", guide piece "
       << game.guideChess << "; open forms: " << OpenForms() << "; taps: " << Taps();
   EXPECT_TRUE(GameDataManager::Instance().GetGameData().mIsCompleteGameGuide);
+  EXPECT_FALSE(staleGuide) << "the guide stayed on a closed dialog; " << Taps();
   EXPECT_EQ(taps["guided Btn_Roll"] + taps["roll"] > 0 && taps["piece"] > 0, true) << Taps();
   // The end dialog leaves the match for the lobby's procedure.
   Step(5);
@@ -207,6 +222,7 @@ TEST_P(TutorialMatch, AFreshInstallPlaysTheTutorialMatchToItsEndDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMatch,
-                         testing::Combine(testing::Values(Player::FollowsTheGuide), testing::Range(1u, 9u)));
+                         testing::Combine(testing::Values(Player::FollowsTheGuide, Player::TakesThePlainChoice),
+                                          testing::Range(1u, 9u)));
 
 }  // namespace
