@@ -15,12 +15,16 @@ namespace {
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0x00A0; }
 
 // Scripts for font choice: characters of no script take the one before them
-// (or, at the start, the first one after them).
+// (or, at the start, the first one after them); symbols keep their own.
 std::vector<TextScript> ResolveScripts(const std::vector<char32_t>& chars) {
   std::vector<TextScript> scripts(chars.size(), TextScript::Common);
   TextScript current = TextScript::Common;
   for (size_t i = 0; i < chars.size(); ++i) {
     const TextScript own = ScriptOf(chars[i]);
+    if (own == TextScript::Symbols) {
+      scripts[i] = own;
+      continue;
+    }
     if (own != TextScript::Common) current = own;
     scripts[i] = current;
   }
@@ -28,7 +32,7 @@ std::vector<TextScript> ResolveScripts(const std::vector<char32_t>& chars) {
   for (size_t i = chars.size(); i-- > 0;) {
     if (scripts[i] == TextScript::Common) {
       scripts[i] = next;
-    } else {
+    } else if (scripts[i] != TextScript::Symbols) {
       next = scripts[i];
     }
   }
@@ -244,7 +248,7 @@ class TextRenderer::LayoutPass {
   std::string_view text_;
   const TextSettings& settings_;
   std::vector<CodePoint> codePoints_;
-  std::array<int, 4> faces_{};
+  std::array<int, 5> faces_{};
   float maxWidth_ = 0.0f;
   int fontSize_ = 1;
   float nextTop_ = 0.0f;

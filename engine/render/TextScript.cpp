@@ -8,6 +8,7 @@ TextScript ScriptOf(char32_t c) {
     // Arabic digits and punctuation are letters of the script for font choice.
     return TextScript::Arabic;
   }
+  if (c >= 0x2200 && c <= 0x22FF) return TextScript::Symbols;
   if ((c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF)) return TextScript::Devanagari;
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7) ||
       (c >= 0x1E00 && c <= 0x1EFF)) {

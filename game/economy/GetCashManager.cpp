@@ -165,8 +165,9 @@ void GetCashManager::UpdateGetCashHistory(bool gotoLocal) {
       found->second.Date = TextOf(record.getRequestDay);
       continue;
     }
-    cashRecordItems.emplace(id, GetCashRecordModel{id, static_cast<int>(i), record.GetStatusMessage(),
-                                                   record.getCashAmount, TextOf(record.getRequestDay), record});
+    cashRecordItems.emplace(id, GetCashRecordModel{id, static_cast<int>(i), cashRecordItems.size(),
+                                                   record.GetStatusMessage(), record.getCashAmount,
+                                                   TextOf(record.getRequestDay), record});
   }
   UpdateCashItems(gotoLocal);
   UIChange::Fire(this, UIChangeEventType::RefreshUI, UIFormId::GetCashRecordForm);

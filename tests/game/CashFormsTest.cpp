@@ -205,26 +205,35 @@ TEST_F(CashForms, AFailedSignInClaimIsNoSignIn) {
   EXPECT_FALSE(sign.CheckTodayIsCheckIn()) << "today's sign-in is still open";
 }
 
-TEST_F(CashForms, RecordScreenShowsBothLinesThatShareAnIndex) {
+TEST_F(CashForms, RecordScreenShowsBothLinesThatShareAnIndexInArrivalOrder) {
   GetCashManager& cash = GetCashManager::Instance();
+  auto record = [](const char* id) {
+    QZStrategyWithdrawRecordData line;
+    line.getId = id;
+    line.getRequestDay = id;  // the date column tells the rows apart
+    return line;
+  };
   QZNormalAssetsInfoData platform, local;
-  QZStrategyWithdrawRecordData a, b;
-  a.getId = "p-1";
-  a.getCashAmount = 1;
-  b.getId = "l-1";
-  b.getCashAmount = 2;
-  platform.getWithdrawRecords = std::vector{a};
-  local.getWithdrawRecords = std::vector{b};
+  platform.getWithdrawRecords = std::vector{record("p-1"), record("p-2")};
+  local.getWithdrawRecords = std::vector{record("l-1")};
   cash.SetNormalAssetsInfoData(platform);
   cash.SetLocalNormalAssetsInfoData(local);
-  ASSERT_EQ(cash.cashRecordItems.size(), 2u);
+  ASSERT_EQ(cash.cashRecordItems.size(), 3u);
   EXPECT_EQ(cash.cashRecordItems.at("p-1").Index, cash.cashRecordItems.at("l-1").Index);
   auto* form = Open<GetCashRecordForm>(UIFormId::GetCashRecordForm);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->RowCount(), 2u);
   cash.UpdateGetCashHistory(true);  // the same records again
   Step(3);
-  EXPECT_EQ(form->RowCount(), 2u);
+  ASSERT_EQ(form->RowCount(), 3u);
+  // Rows top to bottom in the order the lines arrived, not by their Index.
+  const Engine::Transform* rows = form->transform()->Find("Content/Scroll View/Viewport/Content");
+  ASSERT_NE(rows, nullptr);
+  std::vector<std::string> dates;
+  for (int i = 0; i < rows->childCount(); ++i) {
+    const Engine::Transform* date = rows->GetChild(i)->Find("date");
+    if (date) dates.push_back(date->gameObject()->GetComponent<Engine::Text>()->text());
+  }
+  EXPECT_EQ(dates, (std::vector<std::string>{"p-1", "p-2", "l-1"}));
 }
 
 TEST_F(CashForms, AllTiersWithdrawnSelectsTheFirstAndRefuses) {

@@ -169,6 +169,9 @@ TEST_F(CashOutManagerTest, RecordLinesOfBothAccountsMergeByIdAndStay) {
   EXPECT_EQ(a.Data.getStatus, 3) << "the record itself stays the first one";
   EXPECT_EQ(Cash().cashRecordItems.at("c").Index, 0);
   EXPECT_EQ(Cash().cashRecordItems.at("b").Index, 1);
+  EXPECT_EQ(a.Arrival, 0u);
+  EXPECT_EQ(Cash().cashRecordItems.at("b").Arrival, 1u);
+  EXPECT_EQ(Cash().cashRecordItems.at("c").Arrival, 2u);
 }
 
 TEST_F(CashOutManagerTest, AMissingBigTierIsALoggedZeroForEveryCountry) {

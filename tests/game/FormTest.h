@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,10 +9,12 @@
 #include "engine/template/ComponentRegistry.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/event/EventComponent.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/pool/ObjectPoolManager.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/RegisterGameComponents.h"
+#include "game/startup/localization/XmlLocalizationHelper.h"
 #include "game/startup/tables/QZUIFormInfo.h"
 #include "game/startup/ui/MyVQXUGuiForm.h"
 #include "game/startup/ui/UGuiGroupHelper.h"
@@ -18,8 +22,20 @@
 #include "game/startup/ui/UiManager.h"
 #include "game/ManagerTest.h"
 #include "framework/UIComponentFakeAssets.h"
+#include "support/ContentDir.h"
 
 namespace Testing {
+
+// What every form needs below its UI: the game's components registered for
+// templates, the object pools, the event hub (returned) and resources.
+inline Framework::EventComponent* AddGameFramework() {
+  QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
+  Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
+  auto* events = Framework::FrameworkEntry::AddComponent<Framework::EventComponent>();
+  QZ::GameEntryBase::SetEvent(events);
+  QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
+  return events;
+}
 
 // The UI component as the game sets it up: the game's group helper and the
 // groups "Default" (depth 0), "Second" (1), "Third" (2) and "Top" (3), below
@@ -31,6 +47,24 @@ inline Framework::UIComponent* AddGameUI(Engine::Transform* root = nullptr) {
   const char* groups[] = {"Default", "Second", "Third", "Top"};
   for (int depth = 0; depth < 4; ++depth) ui->AddUIGroup(groups[depth], depth);
   return ui;
+}
+
+// The localization component as the game sets it up, reading dictionaries
+// in the game's XML form.
+inline Framework::LocalizationComponent* AddGameLocalization() {
+  auto* localization = Framework::FrameworkEntry::AddComponent<Framework::LocalizationComponent>();
+  localization->SetLocalizationHelper(std::make_unique<QZ::Main::XmlLocalizationHelper>());
+  QZ::GameEntryBase::SetLocalization(localization);
+  return localization;
+}
+
+// The texts of the shipped dictionary of `language`, in place of those
+// `localization` had; false when it does not parse.
+inline bool LoadShippedDictionary(Framework::LocalizationComponent& localization, Framework::Language language) {
+  localization.RemoveAllRawStrings();
+  std::ifstream in(ContentDir() / "Localization" / Framework::LanguageName(language) / "Dictionaries" / "Default.xml");
+  const std::string xml{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return localization.ParseData(std::string_view(xml));
 }
 
 // A game form that writes what happens to it into a shared trace
@@ -77,16 +111,12 @@ class FormTest : public ManagerTest {
   void SetUp() override {
     ManagerTest::SetUp();
     content = std::make_unique<ContentFolder>();
-    QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
+    events = AddGameFramework();
     Engine::ComponentRegistry::Instance()
         .Register<TraceGameForm>("TestTraceGameForm")
         .Field("tag", &TraceGameForm::tag)
         .Field("animate", &TraceGameForm::animate);
     TraceGameForm::Trace().clear();
-    Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
-    events = Framework::FrameworkEntry::AddComponent<Framework::EventComponent>();
-    QZ::GameEntryBase::SetEvent(events);
-    QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
     ui = AddGameUI();
   }
   void TearDown() override {

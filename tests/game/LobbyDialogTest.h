@@ -1,14 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "MatchScreenTest.h"
 #include "PlatformBridgeTest.h"
-#include "engine/scene/Transform.h"
-#include "game/economy/AssetManager.h"
 #include "game/platform/LocalSDKManger.h"
-#include "game/platform/PlatformComponent.h"
 #include "game/startup/ui/UIExtension.h"
 #include "game/startup/ui/UiManager.h"
 
@@ -22,8 +20,7 @@ class LobbyDialogTest : public MatchScreenTest {
  protected:
   void SetUp() override {
     MatchScreenTest::SetUp();
-    platform = Framework::FrameworkEntry::AddComponent<QZ::Main::PlatformComponent>();
-    QZ::GameEntryBase::SetPlatform(platform);
+    AddPlatform();
     platform->SetPlatform(std::make_unique<FakeHost>());
     QZ::Main::LocalSDKManger::Instance().Init();
     QZ::Main::LocalSDKManger::Instance().CustomMethod(
@@ -31,16 +28,6 @@ class LobbyDialogTest : public MatchScreenTest {
         [](const std::string&) {});
     events->Subscribe(QZ::Main::UIChangeEventArgs::EventId(), Framework::EventHandler(this, &LobbyDialogTest::OnUIChange));
     LoadCaches();
-  }
-
-  void LoadCaches() {
-    auto& assets = QZ::Main::AssetManager::Instance();
-    int answers = 0;
-    assets.GetStrategyConfig(true, [&](bool ok, const QZ::Main::QZStrategyConfigData&) { answers += ok; });
-    assets.QueryAssetMissionProgress(true, [&](bool ok, const QZ::Main::QZNormalMissionsProgressData&) { answers += ok; });
-    assets.UpdateAssetsInfo(true, [&](bool ok, const QZ::Main::QZNormalAssetsInfoData&) { answers += ok; });
-    RunFor(0.3);
-    ASSERT_EQ(answers, 3);
   }
 
   void OnUIChange(const void*, const Framework::GameEventArgs& e) {
@@ -61,13 +48,7 @@ class LobbyDialogTest : public MatchScreenTest {
   T* GetForm(QZ::Main::UIFormId id) const {
     return dynamic_cast<T*>(QZ::Main::UIExtension::GetUIForm(ui, id));
   }
-  bool IsOpen(QZ::Main::UIFormId id) const { return QZ::Main::UIExtension::HasUIForm(ui, id); }
-  static bool Shown(const Engine::Component& form, const std::string& path) {
-    Engine::Transform* at = form.transform()->Find(path);
-    return at && at->gameObject()->activeInHierarchy();
-  }
 
-  QZ::Main::PlatformComponent* platform = nullptr;
   std::map<int, int> heard;
 };
 

@@ -4,9 +4,6 @@
 
 #include "engine/ui/Image.h"
 #include "game/economy/AssetManager.h"
-#include "game/platform/LocalSDKManger.h"
-#include "game/platform/PlatformComponent.h"
-#include "game/platform/QZSDKLogicManager.h"
 #include "game/startup/ui/GameForms.h"
 #include "game/startup/ui/UiManager.h"
 #include "MatchScreenTest.h"
@@ -20,17 +17,7 @@ class LobbyScreenTest : public MatchScreenTest {
  protected:
   void SetUp() override {
     MatchScreenTest::SetUp();
-    platform = Framework::FrameworkEntry::AddComponent<QZ::Main::PlatformComponent>();
-    QZ::GameEntryBase::SetPlatform(platform);
-    QZ::Main::LocalSDKManger::Instance().Init();
-    QZ::Main::QZSDKLogicManager::Instance().ChangerStrategyId(3, true);  // USA, the default country
-    QZ::Main::AssetManager& assets = QZ::Main::AssetManager::Instance();
-    int loaded = 0;
-    assets.GetStrategyConfig(true, [&](bool ok, const QZ::Main::QZStrategyConfigData&) { loaded += ok; });
-    assets.QueryAssetMissionProgress(true, [&](bool ok, const QZ::Main::QZNormalMissionsProgressData&) { loaded += ok; });
-    assets.UpdateAssetsInfo(true, [&](bool ok, const QZ::Main::QZNormalAssetsInfoData&) { loaded += ok; });
-    RunFor(0.3);
-    ASSERT_EQ(loaded, 3);
+    LocalAccount();
   }
 
   template <class T>
@@ -38,11 +25,6 @@ class LobbyScreenTest : public MatchScreenTest {
     QZ::Main::UiManager::Instance().OpenUIForm(id, std::move(userData));
     Step(3);
     return dynamic_cast<T*>(QZ::Main::UIExtension::GetUIForm(ui, id));
-  }
-  bool IsOpen(QZ::Main::UIFormId id) const { return QZ::Main::UIExtension::HasUIForm(ui, id); }
-  static bool Shown(const Engine::Component& form, const std::string& path) {
-    Engine::Transform* at = form.transform()->Find(path);
-    return at && at->gameObject()->activeInHierarchy();
   }
   static float Fill(const Engine::Component& form, const std::string& path) {
     Engine::Transform* at = form.transform()->Find(path);
@@ -61,8 +43,6 @@ class LobbyScreenTest : public MatchScreenTest {
   static int TimesDone(const std::string& mission) {
     return QZ::Main::AssetManager::Instance().GetAssetMissionTimesDone(mission, true);
   }
-
-  QZ::Main::PlatformComponent* platform = nullptr;
 };
 
 }  // namespace Testing

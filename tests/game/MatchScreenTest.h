@@ -1,8 +1,6 @@
 #pragma once
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "engine/events/EventTrigger.h"
@@ -34,7 +32,6 @@
 #include "game/platform/LocalSDKManger.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/platform/QZSDKLogicManager.h"
-#include "game/startup/localization/XmlLocalizationHelper.h"
 #include "game/startup/ui/UGuiGroupHelper.h"
 #include "game/startup/ui/UIExtension.h"
 #include "FormTest.h"
@@ -54,11 +51,7 @@ class MatchScreenTest : public ManagerTest {
   void SetUp() override {
     ManagerTest::SetUp();
     ShippedTables();
-    QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
-    Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
-    events = Framework::FrameworkEntry::AddComponent<Framework::EventComponent>();
-    QZ::GameEntryBase::SetEvent(events);
-    QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
+    events = AddGameFramework();
     entities = Framework::FrameworkEntry::AddComponent<Framework::EntityComponent>();
     QZ::GameEntryBase::SetEntity(entities);
     ASSERT_TRUE(entities->AddEntityGroup(QZ::Main::ShowEntityExtension::GroupName, 60.0f, 16, 60.0f, 0));
@@ -74,13 +67,7 @@ class MatchScreenTest : public ManagerTest {
     ui = AddGameUI(uiRoot);
 
     // The English texts of the shipped dictionary.
-    auto* localization = Framework::FrameworkEntry::AddComponent<Framework::LocalizationComponent>();
-    localization->SetLocalizationHelper(std::make_unique<QZ::Main::XmlLocalizationHelper>());
-    QZ::GameEntryBase::SetLocalization(localization);
-    std::ifstream dictionary(ContentDir() / "Localization" / "English" / "Dictionaries" / "Default.xml");
-    std::stringstream xml;
-    xml << dictionary.rdbuf();
-    ASSERT_TRUE(localization->ParseData(std::string_view(xml.str())));
+    ASSERT_TRUE(LoadShippedDictionary(*AddGameLocalization(), Framework::Language::English));
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
@@ -107,10 +94,18 @@ class MatchScreenTest : public ManagerTest {
   // The local account of the desktop with the ledger's caches filled through
   // its own calls (USA strategy).
   void LocalAccount() {
-    auto* platform = Framework::FrameworkEntry::AddComponent<QZ::Main::PlatformComponent>();
-    QZ::GameEntryBase::SetPlatform(platform);
+    AddPlatform();
     QZ::Main::LocalSDKManger::Instance().Init();
     QZ::Main::QZSDKLogicManager::Instance().ChangerStrategyId(3, true);
+    LoadCaches();
+  }
+  // The game's platform component, with no host behind it yet (the desktop).
+  void AddPlatform() {
+    platform = Framework::FrameworkEntry::AddComponent<QZ::Main::PlatformComponent>();
+    QZ::GameEntryBase::SetPlatform(platform);
+  }
+  // The ledger's strategy, balances and mission counts, as at login.
+  void LoadCaches() {
     QZ::Main::AssetManager& assets = QZ::Main::AssetManager::Instance();
     int loaded = 0;
     assets.GetStrategyConfig(true, [&](bool ok, const auto&) { loaded += ok; });
@@ -146,6 +141,12 @@ class MatchScreenTest : public ManagerTest {
   }
   // A tap on a button of the open match screen.
   bool Tap(const std::string& path) { return Form() && TapIn(*Form(), path); }
+  bool IsOpen(QZ::Main::UIFormId id) const { return QZ::Main::UIExtension::HasUIForm(ui, id); }
+  // Whether the element at `path` of a form is there and shown.
+  static bool Shown(const Engine::Component& form, const std::string& path) {
+    Engine::Transform* at = form.transform()->Find(path);
+    return at && at->gameObject()->activeInHierarchy();
+  }
   // The text shown at `path` of a form.
   static std::string Text(const Engine::Component& form, const std::string& path) {
     Engine::Transform* at = form.transform()->Find(path);
@@ -174,6 +175,7 @@ class MatchScreenTest : public ManagerTest {
   Framework::UIComponent* ui = nullptr;
   Engine::Camera* camera = nullptr;
   std::shared_ptr<QZ::Main::GameFormHost> host;
+  QZ::Main::PlatformComponent* platform = nullptr;  // set by AddPlatform
 };
 
 }  // namespace Testing

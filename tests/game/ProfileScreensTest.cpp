@@ -128,6 +128,14 @@ TEST_F(ProfileScreens, ChoosingACountryStoresItsRowIdAndShowsItsFlag) {
   EXPECT_EQ(PersonCenterManager::Instance().GetCountryID("Atlantis"), 1);
   EXPECT_EQ(PersonCenterManager::Instance().GetCountryName(3), "United States");
   EXPECT_EQ(PersonCenterManager::Instance().GetCountryName(99), "");
+  // Every shipped country row shows its flag.
+  const auto& rows = PersonCenterManager::Instance().QZCountryInfos;
+  ASSERT_GE(rows.size(), 12u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    countries->Dropdown->SetValue(static_cast<int>(i));
+    ASSERT_NE(countries->SelectImage->sprite(), nullptr) << rows[i]->CountryName;
+    EXPECT_EQ(countries->SelectImage->sprite()->name(), std::to_string(rows[i]->Id())) << rows[i]->CountryName;
+  }
 }
 
 }  // namespace

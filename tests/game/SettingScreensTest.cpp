@@ -2,6 +2,9 @@
 
 #include "engine/platform/Device.h"
 #include "engine/ui/Toggle.h"
+#include "framework/base/FrameworkEntry.h"
+#include "framework/sound/SoundComponent.h"
+#include "framework/sound/SoundGroup.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "game/lobby/SettingManager.h"
 #include "game/lobby/ui/DropDowmOverride.h"
@@ -127,6 +130,11 @@ TEST_F(SettingScreens, ADictionaryThatCannotLoadLeavesTheTextsOnScreenAndIsRepor
 }
 
 TEST_F(SettingScreens, TheSwitchesStartOnStoreTheirStateAndMuteTheirGroups) {
+  auto* sound = Framework::FrameworkEntry::AddComponent<Framework::SoundComponent>();
+  for (const char* group : {"Sound", "Music"}) sound->AddSoundGroup(group, 1);
+  QZ::GameEntryBase::SetSound(sound);
+  const Framework::SoundGroup& sounds = *sound->GetSoundGroup("Sound");
+  const Framework::SoundGroup& music = *sound->GetSoundGroup("Music");
   SettingForm* form = OpenSettings();
   ASSERT_NE(form, nullptr);
   auto item = [&](const char* name) {
@@ -137,10 +145,19 @@ TEST_F(SettingScreens, TheSwitchesStartOnStoreTheirStateAndMuteTheirGroups) {
   EXPECT_EQ(Shown(*item("ShakeItem")), "off");
   EXPECT_FALSE(form->transform()->Find("Content/SoundItem/CloseBtn")->gameObject()->activeSelf());
   EXPECT_FALSE(settings->GetBool(SettingManager::SoundMutedKey, true)) << "stored false on open";
+  EXPECT_FALSE(sounds.Mute());
   ASSERT_TRUE(TapIn(*form, "Content/SoundItem/OpenBtn"));
   EXPECT_TRUE(settings->GetBool(SettingManager::SoundMutedKey, false));
   EXPECT_EQ(Shown(*item("SoundItem")), "off");
   EXPECT_TRUE(form->transform()->Find("Content/SoundItem/CloseBtn")->gameObject()->activeSelf());
+  EXPECT_TRUE(sounds.Mute());
+  EXPECT_FALSE(music.Mute()) << "only the sound group";
+  ASSERT_TRUE(TapIn(*form, "Content/MusicItem/OpenBtn"));
+  EXPECT_TRUE(music.Mute());
+  EXPECT_TRUE(settings->GetBool(SettingManager::MusicMutedKey, false));
+  ASSERT_TRUE(TapIn(*form, "Content/SoundItem/CloseBtn"));
+  EXPECT_FALSE(sounds.Mute());
+  EXPECT_FALSE(settings->GetBool(SettingManager::SoundMutedKey, true));
   ASSERT_TRUE(TapIn(*form, "Content/ShakeItem/CloseBtn"));
   EXPECT_TRUE(settings->GetBool(SettingManager::ShakeKey, false));
   EXPECT_EQ(Shown(*item("ShakeItem")), "on");

@@ -79,6 +79,20 @@ TEST_F(SlotMachines, ASpinPaysTheDrawnAmountAndTheReelsLandOnItsDigits) {
   }
 }
 
+TEST_F(SlotMachines, ClosedWhileTheReelsTurnItStillShowsTheReceiveDialog) {
+  Veteran();
+  auto* form = OpenForm<SlotMachinesForm>(UIFormId::SlotMachinesForm);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(TapIn(*form, "Content/OkButton"));
+  RunFor(0.3);
+  ASSERT_TRUE(form->Claim().has_value());
+  EXPECT_FALSE(AssetManager::Instance().WaitToShowList.empty()) << "the receive dialog waits for the reels";
+  form->Close(true);
+  Step(2);
+  EXPECT_FALSE(IsOpen(UIFormId::SlotMachinesForm));
+  EXPECT_TRUE(AssetManager::Instance().WaitToShowList.empty()) << "shown at the close";
+}
+
 TEST_F(SlotMachines, DecliningClosesTheOfferAndShowsNoSpin) {
   Veteran();
   auto* form = OpenForm<SlotMachinesForm>(UIFormId::SlotMachinesForm);

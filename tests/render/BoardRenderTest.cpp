@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +17,7 @@
 #include "game/match/CreateMap.h"
 #include "game/match/EntityMatchPresenter.h"
 #include "game/match/LudoBaseData.h"
+#include "render/SaveShot.h"
 #include "support/ScopedEnv.h"
 
 namespace {
@@ -105,11 +105,7 @@ class BoardRenderShot : public Testing::MatchEntityTest, public testing::WithPar
   }
 
   void Save(const std::string& file) {
-    EXPECT_TRUE(device_->SavePng((dataDir->path() / file).string()));
-    if (const char* shots = std::getenv("LUDO_SHOT_DIR")) {
-      std::filesystem::create_directories(shots);
-      EXPECT_TRUE(device_->SavePng((std::filesystem::path(shots) / file).string())) << shots;
-    }
+    Testing::SaveShot(*device_, dataDir->path(), file);
   }
 
   // The first step from `fromStep` on that reaches a plain white loop

@@ -1,36 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
+#include <any>
 #include <string>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
-#include "engine/scene/GameObject.h"
-#include "engine/template/ComponentRegistry.h"
-#include "engine/world/Camera.h"
-#include "framework/base/FrameworkEntry.h"
-#include "framework/event/EventComponent.h"
-#include "framework/localization/LocalizationComponent.h"
-#include "framework/pool/ObjectPoolManager.h"
-#include "framework/resource/ResourceComponent.h"
-#include "framework/ui/UIComponent.h"
-#include "game/ManagerTest.h"
-#include "game/RegisterGameComponents.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/FastWithdrawalManager.h"
-#include "game/economy/ui/GetCashFormData.h"
 #include "game/economy/GetCashManager.h"
-#include "game/startup/localization/XmlLocalizationHelper.h"
-#include "game/startup/ui/UGuiGroupHelper.h"
-#include "game/startup/ui/UIExtension.h"
-#include "game/startup/ui/UiManager.h"
-#include "support/ContentDir.h"
-#include "support/ScopedEnv.h"
+#include "game/economy/ui/GetCashFormData.h"
+#include "game/startup/RegionInfoManager.h"
+#include "render/FormShot.h"
 
 namespace {
 
@@ -38,95 +16,34 @@ using Engine::Color32;
 using Framework::Language;
 using QZ::Main::FastWithdrawalManager;
 using QZ::Main::UIFormId;
-
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
-Color32 At(const Engine::PixelBuffer& pixels, int x, int y) { return pixels.GetPixel(x, pixels.height - 1 - y); }
+using Testing::At;
+using Testing::Distance;
+using Testing::Ink;
 
 const Color32 kCream{0xFF, 0xF6, 0xE8, 255};
 const Color32 kYellowButton{0xF0, 0xA8, 0x18, 255};
 
-// The cash-out, fast-withdrawal, payee and sign-in forms from their shipped
-// templates, rows, atlases and dictionaries, drawn offscreen at 540 x 960 in
-// English and Arabic. Pictures also go to LUDO_SHOT_DIR when it is set.
-class CashFormShot : public Testing::ManagerTest, public testing::WithParamInterface<Language> {
+// The cash-out, fast-withdrawal, payee and sign-in forms in English and
+// Arabic.
+class CashFormShot : public Testing::FormShot, public testing::WithParamInterface<Language> {
  protected:
   void SetUp() override {
-    ManagerTest::SetUp();
-    ShippedTables();
-    std::string error;
-    device_ = Engine::SdlRenderDevice::Create({}, error);
-    ASSERT_NE(device_, nullptr) << error;
-    Engine::Screen::SetSize(kWidth, kHeight);
-    Engine::AssetDatabase::SetRenderDevice(device_.get());
-    QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
-    Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
-    QZ::GameEntryBase::SetEvent(Framework::FrameworkEntry::AddComponent<Framework::EventComponent>());
-    QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
-    ui_ = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>();
-    ui_->SetUIGroupHelperFactory(
-        [](Engine::GameObject& root) { return root.AddComponent<QZ::Main::UGuiGroupHelper>(); });
-    const char* groups[] = {"Default", "Second", "Top", "Third"};
-    for (int depth = 0; depth < 4; ++depth) ui_->AddUIGroup(groups[depth], depth);
-    QZ::GameEntryBase::SetUI(ui_);
-    localization_ = Framework::FrameworkEntry::AddComponent<Framework::LocalizationComponent>();
-    localization_->SetLocalizationHelper(std::make_unique<QZ::Main::XmlLocalizationHelper>());
-    QZ::GameEntryBase::SetLocalization(localization_);
-    Engine::GameObject* go = Engine::GameObject::Create("Main Camera");
-    go->transform()->SetPosition({0, 0, -10});
-    auto* camera = go->AddComponent<Engine::Camera>();
-    camera->tag = Engine::Camera::kMainTag;
-    camera->backgroundColor = Engine::Color(0.2f, 0.45f, 0.3f, 1.0f);
+    FormShot::SetUp();
+    if (HasFatalFailure()) return;
     UseDictionary(GetParam());
   }
-  void TearDown() override {
-    Engine::SceneRenderer::Instance().SetDevice(nullptr);
-    Engine::AssetDatabase::UnloadAll();
-    Engine::AssetDatabase::SetRenderDevice(nullptr);
-    ManagerTest::TearDown();
-  }
 
-  void UseDictionary(Language language) {
-    localization_->SetLanguage(language);
-    std::ifstream in(Testing::ContentDir() / "Localization" / Framework::LanguageName(language) / "Dictionaries" /
-                     "Default.xml");
-    const std::string xml{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_TRUE(localization_->ParseData(std::string_view(xml)));
-  }
-
+  // Opens the form and lets its open animation end; whether it shows.
   bool Show(UIFormId id, std::any data = {}) {
-    QZ::Main::UiManager::Instance().OpenUIForm(id, std::move(data));
-    for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui_, id); ++frame) Step();
-    RunFor(0.6);  // the open animation
-    return QZ::Main::UIExtension::HasUIForm(ui_, id);
+    OpenForm<Engine::Component>(id, std::move(data));
+    RunFor(0.6);
+    return IsOpen(id);
   }
 
+  // The picture is named after the form and the language.
   Engine::PixelBuffer Render(const std::string& name) {
-    const std::string file = name + "-" + Framework::LanguageName(GetParam()) + ".png";
-    Engine::SceneRenderer::Instance().SetDevice(device_.get());
-    Step();
-    EXPECT_TRUE(device_->SavePng((dataDir->path() / file).string()));
-    if (const char* shots = std::getenv("LUDO_SHOT_DIR")) {
-      std::filesystem::create_directories(shots);
-      EXPECT_TRUE(device_->SavePng((std::filesystem::path(shots) / file).string())) << shots;
-    }
-    return device_->ReadPixels();
+    return FormShot::Render(name + "-" + Framework::LanguageName(GetParam()) + ".png");
   }
-
-  // Pixels in the box far from `background`: drawn text or art.
-  static int Ink(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int y1, Color32 background) {
-    int ink = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) ink += Distance(At(pixels, x, y), background) > 200;
-    return ink;
-  }
-
-  std::unique_ptr<Engine::SdlRenderDevice> device_;
-  Framework::UIComponent* ui_ = nullptr;
-  Framework::LocalizationComponent* localization_ = nullptr;
-  Testing::ScopedEnv noDisplay_{"DISPLAY", std::nullopt};
 };
 
 TEST_P(CashFormShot, PayeeFormShowsWalletsFieldsAndConfirm) {
@@ -220,6 +137,55 @@ TEST_P(CashFormShot, RecordsShowEveryLineOfBothAccounts) {
   const Color32 row{0xFF, 0xF3, 0xD6, 255};
   EXPECT_GT(Ink(pixels, 80, 215, 440, 250, row), 60) << "first row";
   EXPECT_GT(Ink(pixels, 80, 278, 440, 312, row), 60) << "second row";
+}
+
+TEST_P(CashFormShot, LargeWithdrawalShowsThreeFieldsAndConfirm) {
+  ASSERT_TRUE(Show(UIFormId::LargeWithdrawalsForm));
+  const Engine::PixelBuffer pixels = Render("LargeWithdrawalsForm");
+  // Three white fields one under the other, each with its grey hint.
+  for (const int y : {360, 440, 520}) {
+    EXPECT_LT(Distance(At(pixels, 400, y), {0xFF, 0xFF, 0xFF, 255}), 30) << "field at " << y;
+    EXPECT_GT(Ink(pixels, 85, y - 12, 330, y + 12, {0xFF, 0xFF, 0xFF, 255}), 0) << "hint at " << y;
+  }
+  EXPECT_LT(Distance(At(pixels, 270, 600), kCream), 30) << "cream panel";
+  EXPECT_LT(Distance(At(pixels, 120, 675), {0x4F, 0x8F, 0xD8, 255}), 60) << "blue back button";
+  EXPECT_LT(Distance(At(pixels, 320, 675), kYellowButton), 60) << "yellow confirm button";
+}
+
+TEST_P(CashFormShot, ProgressTipShowsTheBarTowardsTheFirstOpenTier) {
+  QZ::Main::QZNormalStrategyWithdrawTaskData first;
+  first.getId = "FirstWithdraw";
+  first.getRewardAmount = 100;
+  QZ::Main::GetCashManager::Instance().SetLocalGetWithdrawTaskList({first});
+  QZ::Main::RegionInfoManager::Instance().SetCountryName("ID");
+  QZ::Main::AssetManager::Instance().SetLocalHongBaoNum(40);
+  ASSERT_TRUE(Show(UIFormId::GetCashProgressTipForm));
+  const Engine::PixelBuffer pixels = Render("GetCashProgressTipForm");
+  // 40 of 100: the bar is yellow to 40 % of its length and brown after.
+  EXPECT_LT(Distance(At(pixels, 200, 490), {0xFF, 0xC1, 0x07, 255}), 60) << "filled part";
+  EXPECT_GT(Distance(At(pixels, 330, 490), {0xFF, 0xC1, 0x07, 255}), 200) << "the rest";
+  EXPECT_GT(Ink(pixels, 230, 515, 310, 537, kCream), 40) << "the count under the bar";
+  EXPECT_GT(Ink(pixels, 130, 408, 410, 434, kCream), 100) << "the title";
+  EXPECT_LT(Distance(At(pixels, 200, 625), kYellowButton), 60) << "yellow back button";
+}
+
+TEST_P(CashFormShot, GuideTipFillsItsBarTowardsTheBigTier) {
+  QZ::Main::QZNormalStrategyWithdrawTaskData big;
+  big.getId = "Redwithdraw02";
+  big.getCostAssets = 50000;
+  QZ::Main::GetCashManager::Instance().SetLocalGetWithdrawTaskList({big});
+  QZ::Main::RegionInfoManager::Instance().SetCountryName("ID");
+  QZ::Main::AssetManager::Instance().LocalHongBaoAllNum = 12345;
+  ASSERT_TRUE(Show(UIFormId::GetCashGuideTipsForm));
+  RunFor(1.5);  // the fill runs to the end
+  const Engine::PixelBuffer pixels = Render("GetCashGuideTipsForm");
+  for (const int x : {130, 410}) {
+    EXPECT_LT(Distance(At(pixels, x, 490), {0xFF, 0xC1, 0x07, 255}), 60) << "full bar at " << x;
+  }
+  EXPECT_GT(Ink(pixels, 225, 480, 315, 500, {0xFF, 0xC1, 0x07, 255}), 20) << "the amount on the bar";
+  EXPECT_LT(Distance(At(pixels, 270, 425), {0xD8, 0x26, 0x2E, 255}), 60) << "the red packet";
+  EXPECT_LT(Distance(At(pixels, 200, 645), kYellowButton), 60) << "yellow close button";
+  EXPECT_GT(Ink(pixels, 200, 275, 340, 305, {0xF5, 0x8A, 0x25, 255}), 60) << "the title on its ribbon";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CashFormShot, testing::Values(Language::English, Language::Arabic),

@@ -18,11 +18,7 @@ class ConfirmFormShot : public Testing::FormShot, public testing::WithParamInter
  protected:
   // Pixels in the box that are far from the panel's cream: drawn text.
   static int Ink(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int y1) {
-    int ink = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) ink += Distance(At(pixels, x, y), {0xFF, 0xF6, 0xE8, 255}) > 200;
-    }
-    return ink;
+    return Testing::Ink(pixels, x0, y0, x1, y1, {0xFF, 0xF6, 0xE8, 255});
   }
 };
 
@@ -31,8 +27,8 @@ TEST_P(ConfirmFormShot, NetworkRetryNoticeShowsPanelButtonsAndTexts) {
   UseDictionary(GetParam());
   QZ::Main::UiManager::Instance().OpenUIForm(UIFormId::QZConfirmForm,
                                              QZ::Main::ConfirmFormData::CreateNetWorkRety([] {}));
-  for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui_, UIFormId::QZConfirmForm); ++frame) Step();
-  ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui_, UIFormId::QZConfirmForm));
+  for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui, UIFormId::QZConfirmForm); ++frame) Step();
+  ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui, UIFormId::QZConfirmForm));
   RunFor(0.6);  // the open animation
   const Engine::PixelBuffer pixels = Render("ConfirmForm-" + Framework::LanguageName(GetParam()) + ".png");
 
@@ -49,8 +45,8 @@ TEST_P(ConfirmFormShot, RatingPromptShowsPanelStarsAndButton) {
   ASSERT_NE(device_, nullptr);
   UseDictionary(GetParam());
   QZ::Main::UiManager::Instance().OpenUIForm(UIFormId::ReviewForm);
-  for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui_, UIFormId::ReviewForm); ++frame) Step();
-  ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui_, UIFormId::ReviewForm));
+  for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui, UIFormId::ReviewForm); ++frame) Step();
+  ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui, UIFormId::ReviewForm));
   RunFor(0.6);
   const Engine::PixelBuffer pixels = Render("ReviewForm-" + Framework::LanguageName(GetParam()) + ".png");
 
@@ -68,8 +64,8 @@ TEST_P(ConfirmFormShot, ToastShowsItsLineOnADarkBar) {
   ASSERT_NE(device_, nullptr);
   UseDictionary(GetParam());
   QZ::Main::UiManager::Instance().OpenUIForm(UIFormId::MsgDialogForm, std::string("Saved. Saved. Saved."));
-  for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui_, UIFormId::MsgDialogForm); ++frame) Step();
-  ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui_, UIFormId::MsgDialogForm));
+  for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui, UIFormId::MsgDialogForm); ++frame) Step();
+  ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui, UIFormId::MsgDialogForm));
   const Engine::PixelBuffer pixels = Render("MsgDialogForm-" + Framework::LanguageName(GetParam()) + ".png");
 
   // The 900 x 140 bar is 450 x 70 on screen around the centre.

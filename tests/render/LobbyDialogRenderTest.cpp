@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "game/economy/TaskManager.h"
 #include "game/lobby/PropData.h"
 #include "render/PixelAssertions.h"
+#include "render/SaveShot.h"
 
 namespace {
 
@@ -50,11 +49,7 @@ class LobbyDialogShot : public Testing::LobbyDialogTest {
     Engine::SceneRenderer::Instance().SetDevice(device_.get());
     Step();
     Engine::PixelBuffer pixels = device_->ReadPixels();
-    EXPECT_TRUE(device_->SavePng((dataDir->path() / file).string()));
-    if (const char* shots = std::getenv("LUDO_SHOT_DIR")) {
-      std::filesystem::create_directories(shots);
-      EXPECT_TRUE(device_->SavePng((std::filesystem::path(shots) / file).string())) << shots;
-    }
+    Testing::SaveShot(*device_, dataDir->path(), file);
     return pixels;
   }
   static Engine::Color32 At(const Engine::PixelBuffer& pixels, float x, float y) {

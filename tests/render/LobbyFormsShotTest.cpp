@@ -1,146 +1,52 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
+#include <any>
 #include <string>
 
-#include "engine/assets/AssetDatabase.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
-#include "engine/scene/GameObject.h"
-#include "engine/template/ComponentRegistry.h"
-#include "engine/world/Camera.h"
-#include "framework/base/FrameworkEntry.h"
-#include "framework/event/EventComponent.h"
-#include "framework/localization/LocalizationComponent.h"
-#include "framework/pool/ObjectPoolManager.h"
-#include "framework/resource/ResourceComponent.h"
-#include "framework/ui/UIComponent.h"
-#include "game/ManagerTest.h"
-#include "game/RegisterGameComponents.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashManager.h"
+#include "game/lobby/ui/BubbleForm.h"
 #include "game/lobby/SettingManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/PlayerManager.h"
-#include "game/startup/localization/LocalizationManager.h"
-#include "game/startup/localization/XmlLocalizationHelper.h"
-#include "game/startup/ui/UGuiGroupHelper.h"
-#include "game/startup/ui/UIExtension.h"
-#include "game/startup/ui/UiManager.h"
-#include "support/ContentDir.h"
-#include "support/ScopedEnv.h"
+#include "render/FormShot.h"
 
 namespace {
 
 using Engine::Color32;
 using Framework::Language;
 using QZ::Main::UIFormId;
+using Testing::At;
+using Testing::Count;
+using Testing::Distance;
+using Testing::Ink;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
-Color32 At(const Engine::PixelBuffer& pixels, int x, int y) { return pixels.GetPixel(x, pixels.height - 1 - y); }
-
-// The lobby's dialogs from the shipped templates, tables, atlases and
-// dictionaries, drawn offscreen at half the reference canvas. The pictures
-// go to the test's data folder and, when LUDO_SHOT_DIR is set, there too.
-class LobbyFormShot : public Testing::ManagerTest {
+// The lobby's dialogs, the tutorial done.
+class LobbyFormShot : public Testing::FormShot {
  protected:
   void SetUp() override {
-    ManagerTest::SetUp();
-    ShippedTables();
-    std::string error;
-    device_ = Engine::SdlRenderDevice::Create({}, error);
-    ASSERT_NE(device_, nullptr) << error;
-    Engine::Screen::SetSize(kWidth, kHeight);
-    Engine::AssetDatabase::SetRenderDevice(device_.get());
-    QZ::Main::RegisterGameComponents(Engine::ComponentRegistry::Instance());
-    Framework::FrameworkEntry::AddComponent<Framework::ObjectPoolManager>();
-    QZ::GameEntryBase::SetEvent(Framework::FrameworkEntry::AddComponent<Framework::EventComponent>());
-    QZ::GameEntryBase::SetResource(Framework::FrameworkEntry::AddComponent<Framework::ResourceComponent>());
-    ui_ = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>();
-    ui_->SetUIGroupHelperFactory(
-        [](Engine::GameObject& root) { return root.AddComponent<QZ::Main::UGuiGroupHelper>(); });
-    const char* groups[] = {"Default", "Second", "Top", "Third"};
-    for (int depth = 0; depth < 4; ++depth) ui_->AddUIGroup(groups[depth], depth);
-    QZ::GameEntryBase::SetUI(ui_);
-    localization_ = Framework::FrameworkEntry::AddComponent<Framework::LocalizationComponent>();
-    localization_->SetLocalizationHelper(std::make_unique<QZ::Main::XmlLocalizationHelper>());
-    QZ::GameEntryBase::SetLocalization(localization_);
-
-    Engine::GameObject* go = Engine::GameObject::Create("Main Camera");
-    go->transform()->SetPosition({0, 0, -10});
-    auto* camera = go->AddComponent<Engine::Camera>();
-    camera->tag = Engine::Camera::kMainTag;
-    camera->backgroundColor = Engine::Color(0.2f, 0.45f, 0.3f, 1.0f);
+    FormShot::SetUp();
     QZ::Main::GameDataManager::Instance().CompleteGameGuide();
   }
   void TearDown() override {
     QZ::Main::GameManager::ReleaseInstance();
-    Engine::SceneRenderer::Instance().SetDevice(nullptr);
-    Engine::AssetDatabase::UnloadAll();
-    Engine::AssetDatabase::SetRenderDevice(nullptr);
-    ManagerTest::TearDown();
-  }
-
-  void UseDictionary(Language language) {
-    localization_->SetLanguage(language);
-    localization_->RemoveAllRawStrings();
-    std::ifstream in(Testing::ContentDir() / "Localization" / Framework::LanguageName(language) / "Dictionaries" /
-                     "Default.xml");
-    const std::string xml{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_TRUE(localization_->ParseData(std::string_view(xml)));
+    FormShot::TearDown();
   }
 
   // Opens the form, lets its open animation end and draws it.
   Engine::PixelBuffer Shoot(UIFormId id, const std::string& file, std::any userData = {}) {
-    QZ::Main::UiManager::Instance().OpenUIForm(id, std::move(userData));
-    for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui_, id); ++frame) Step();
-    EXPECT_TRUE(QZ::Main::UIExtension::HasUIForm(ui_, id)) << file;
+    OpenForm<Engine::Component>(id, std::move(userData));
+    EXPECT_TRUE(IsOpen(id)) << file;
     RunFor(0.6);
-    Engine::SceneRenderer::Instance().SetDevice(device_.get());
-    Step();
-    EXPECT_TRUE(device_->SavePng((dataDir->path() / file).string()));
-    if (const char* shots = std::getenv("LUDO_SHOT_DIR")) {
-      std::filesystem::create_directories(shots);
-      EXPECT_TRUE(device_->SavePng((std::filesystem::path(shots) / file).string())) << shots;
-    }
-    return device_->ReadPixels();
+    return Render(file);
   }
 
-  // Pixels in the box far from `ground`: drawn text or pictures.
-  static int Ink(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int y1, Color32 ground) {
-    int ink = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) ink += Distance(At(pixels, x, y), ground) > 200;
-    }
-    return ink;
-  }
-  // Pixels in the box near `colour`.
-  static int Count(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int y1, Color32 colour,
-                   int tolerance = 120) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) count += Distance(At(pixels, x, y), colour) < tolerance;
-    }
-    return count;
-  }
   static constexpr Color32 kCream{0xFF, 0xF6, 0xE8, 255};
   static constexpr Color32 kGreen{0x43, 0xA0, 0x47, 255};
   static constexpr Color32 kRed{0xD0, 0x28, 0x2C, 255};
   static constexpr Color32 kBlue{0x4F, 0x8F, 0xD8, 255};
   static constexpr Color32 kOrange{0xF5, 0x8A, 0x25, 255};
-
-  std::unique_ptr<Engine::SdlRenderDevice> device_;
-  Framework::UIComponent* ui_ = nullptr;
-  Framework::LocalizationComponent* localization_ = nullptr;
-  Testing::ScopedEnv noDisplay_{"DISPLAY", std::nullopt};
 };
 
 TEST_F(LobbyFormShot, Booster) {
@@ -196,6 +102,29 @@ TEST_F(LobbyFormShot, FlyingRedPacket) {
   // the lobby around it is not covered.
   EXPECT_GT(Count(pixels, 40, 160, 150, 280, Color32{0xD8, 0x26, 0x2E, 255}), 2500) << "the red packet";
   EXPECT_GT(Count(pixels, 200, 400, 540, 960, Color32{0x33, 0x73, 0x4C, 255}, 30), 180000) << "no shade";
+}
+
+TEST_F(LobbyFormShot, Bubble) {
+  ASSERT_NE(device_, nullptr);
+  UseDictionary(Language::English);
+  QZ::Main::QZNormalMissionsProgressData progress;
+  QZ::Main::QZMissionProgressData bubble;
+  bubble.getId = "Bubble";
+  bubble.getFrequency = 5;
+  progress.getMissionList = std::vector{bubble};
+  QZ::Main::AssetManager::Instance().LocalNormalMissionsProgressData = progress;
+  auto* form = OpenForm<QZ::Main::BubbleForm>(UIFormId::BubbleForm, QZ::Main::BubbleFormData{});
+  ASSERT_NE(form, nullptr);
+  // Its next spot is the middle of the screen (the centre of the form's root).
+  const Engine::Vector3 middle = form->transform()->position();
+  form->Data = {middle.z, middle.x, middle.x, middle.y, middle.y};
+  RunFor(20.5);  // one hop
+  RunFor(2.0);   // faded and scaled in
+  const Engine::PixelBuffer pixels = Render("BubbleForm.png");
+  // A pale disc round a red packet in the middle.
+  EXPECT_GT(Count(pixels, 220, 380, 320, 490, Color32{0xD8, 0x26, 0x2E, 255}), 800) << "the red packet";
+  EXPECT_GT(Count(pixels, 210, 370, 330, 500, Color32{0x7F, 0xB8, 0xB0, 255}, 60), 800) << "the bubble";
+  EXPECT_GT(Count(pixels, 0, 600, 540, 960, Color32{0x33, 0x73, 0x4C, 255}, 30), 190000) << "nothing else";
 }
 
 TEST_F(LobbyFormShot, Profile) {
@@ -267,7 +196,7 @@ TEST_F(LobbyFormShot, SettingsRedrawInAnotherLanguageAtRunTime) {
   ASSERT_NE(device_, nullptr);
   UseDictionary(Language::English);
   const Engine::PixelBuffer english = Shoot(UIFormId::SettingForm, "SettingForm-switch-English.png");
-  localization_->SetLanguage(Language::Arabic);
+  localization->SetLanguage(Language::Arabic);
   QZ::Main::SettingManager::Instance().LoadDictionary("Default");
   Step();
   const Engine::PixelBuffer loading = device_->ReadPixels();

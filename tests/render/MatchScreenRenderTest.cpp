@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "game/match/ui/ResultFormData.h"
 #include "game/startup/ui/UiManager.h"
 #include "render/PixelAssertions.h"
+#include "render/SaveShot.h"
 
 namespace {
 
@@ -53,11 +52,7 @@ class MatchScreenShot : public Testing::MatchScreenTest {
     return device_->ReadPixels();
   }
   void Save(const std::string& file) {
-    EXPECT_TRUE(device_->SavePng((dataDir->path() / file).string()));
-    if (const char* shots = std::getenv("LUDO_SHOT_DIR")) {
-      std::filesystem::create_directories(shots);
-      EXPECT_TRUE(device_->SavePng((std::filesystem::path(shots) / file).string())) << shots;
-    }
+    Testing::SaveShot(*device_, dataDir->path(), file);
   }
   // The pixel at a point of the reference canvas.
   static Engine::Color32 At(const Engine::PixelBuffer& pixels, float x, float y) {

@@ -14,32 +14,24 @@ using Engine::Color32;
 using Framework::Language;
 using QZ::Main::UIFormId;
 using Testing::At;
+using Testing::Count;
 using Testing::Distance;
 
 // The level-up banner and the fly effect in English and in Arabic.
 class RewardFormShot : public Testing::FormShot, public testing::WithParamInterface<Language> {
  protected:
-  // Pixels in the box close to the colour.
-  static int Count(const Engine::PixelBuffer& pixels, int x0, int y0, int x1, int y1, Color32 colour, int near) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) count += Distance(At(pixels, x, y), colour) < near;
-    }
-    return count;
-  }
-
   // The point at a fraction of the screen (from the bottom left): offsets in
   // units of the 1080 x 1920 canvas from the centre of the form group.
   Engine::Vector3 ScreenAt(float fx, float fy) const {
-    const Engine::Vector3 centre = ui_->GetUIGroup("Top")->Helper()->transform()->position();
+    const Engine::Vector3 centre = ui->GetUIGroup("Top")->Helper()->transform()->position();
     return {centre.x + (fx - 0.5f) * 1080.0f, centre.y + (fy - 0.5f) * 1920.0f, centre.z};
   }
 
   template <class Open>
   void OpenAndSettle(QZ::Main::UIFormId id, Open open) {
     open();
-    for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui_, id); ++frame) Step();
-    ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui_, id));
+    for (int frame = 0; frame < 10 && !QZ::Main::UIExtension::HasUIForm(ui, id); ++frame) Step();
+    ASSERT_TRUE(QZ::Main::UIExtension::HasUIForm(ui, id));
   }
 };
 

@@ -99,6 +99,20 @@ TEST_F(TextSdlTest, EachScriptIsDrawnWithAFontThatHasIt) {
   EXPECT_EQ(logs->Count(LogType::Warning), 0);
 }
 
+// "≈" is missing from Noto Sans: it gets a font of its own, and the money
+// after it stays in the text font.
+TEST_F(TextSdlTest, AMathSignIsDrawnWithAFontThatHasIt) {
+  if (!HasFont("NotoSansMath-Regular.ttf")) GTEST_SKIP() << "Noto Sans Math is not installed";
+  const TextLayout layout = Layout("\xE2\x89\x88$12.50");
+  ASSERT_EQ(layout.runs.size(), 2u);
+  EXPECT_EQ(layout.runs[0].text, "\xE2\x89\x88");
+  EXPECT_EQ(FileName(text->FacePath(layout.runs[0].face)), "NotoSansMath-Regular.ttf");
+  EXPECT_EQ(layout.runs[1].text, "$12.50");
+  EXPECT_EQ(FileName(text->FacePath(layout.runs[1].face)), "NotoSans-Regular.ttf");
+  EXPECT_EQ(FaceFileOf("Rp 1,234 \xE2\x89\x88 2"), "NotoSans-Regular.ttf") << "text before the sign keeps its font";
+  EXPECT_EQ(logs->Count(LogType::Warning), 0);
+}
+
 TEST_F(TextSdlTest, ShapedRunsKeepReadingOrderAndGrowWithTheText) {
   // "لودو Ludo" in a right-to-left paragraph: the Latin word sits on the left.
   const TextLayout layout = Layout("\xD9\x84\xD9\x88\xD8\xAF\xD9\x88 Ludo");

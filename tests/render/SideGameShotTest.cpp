@@ -1,18 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <initializer_list>
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/sdl/SdlRenderDevice.h"
-#include "engine/scene/GameObject.h"
-#include "engine/world/Camera.h"
-#include "game/ShippedFormTest.h"
 #include "game/lobby/TreasureBoxManager.h"
 #include "game/lobby/TurntableManager.h"
 #include "game/lobby/LuckyManager.h"
@@ -20,54 +10,25 @@
 #include "game/lobby/ui/LuckyForm.h"
 #include "game/lobby/ui/TreasureBoxForm.h"
 #include "game/lobby/ui/TurntableForm.h"
+#include "render/FormShot.h"
 #include "render/PixelAssertions.h"
-#include "support/ScopedEnv.h"
 
 namespace {
 
 using namespace QZ::Main;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-// The wheel, the Dezod 7 bet screen and the box store drawn offscreen at
-// 540 x 960 (half the reference canvas) from the shipped templates and
-// atlases, looked at in a few known places. Points are given on the
-// reference canvas (origin at the centre, y up). Pictures go to the test's
-// data folder and, when LUDO_SHOT_DIR is set, there too.
-class SideGameShot : public Testing::ShippedFormTest {
+// The wheel, the Dezod 7 bet screen and the box store over a dark
+// background, looked at in a few known places. Points are given on the
+// reference canvas (origin at the centre, y up).
+class SideGameShot : public Testing::FormShot {
  protected:
   void SetUp() override {
-    ShippedFormTest::SetUp();
-    std::string error;
-    device_ = Engine::SdlRenderDevice::Create({}, error);
-    ASSERT_NE(device_, nullptr) << error;
-    Engine::Screen::SetSize(kWidth, kHeight);
-    Engine::AssetDatabase::SetRenderDevice(device_.get());
-    Engine::GameObject* go = Engine::GameObject::Create("Main Camera");
-    go->transform()->SetPosition({0, 0, -10});
-    auto* camera = go->AddComponent<Engine::Camera>();
-    camera->tag = Engine::Camera::kMainTag;
-    camera->backgroundColor = Engine::Color(0.1f, 0.1f, 0.12f, 1.0f);
+    FormShot::SetUp();
+    if (HasFatalFailure()) return;
+    camera_->backgroundColor = Engine::Color(0.1f, 0.1f, 0.12f, 1.0f);
     clock->SetUtcNow(Utc(2026, 5, 4, 10));
   }
-  void TearDown() override {
-    Engine::SceneRenderer::Instance().SetDevice(nullptr);
-    Engine::AssetDatabase::UnloadAll();
-    Engine::AssetDatabase::SetRenderDevice(nullptr);
-    ShippedFormTest::TearDown();
-  }
 
-  Engine::PixelBuffer Render(const std::string& file) {
-    Engine::SceneRenderer::Instance().SetDevice(device_.get());
-    Step();
-    EXPECT_TRUE(device_->SavePng((dataDir->path() / file).string()));
-    if (const char* shots = std::getenv("LUDO_SHOT_DIR")) {
-      std::filesystem::create_directories(shots);
-      EXPECT_TRUE(device_->SavePng((std::filesystem::path(shots) / file).string())) << shots;
-    }
-    return device_->ReadPixels();
-  }
   // The pixel at a point of the reference canvas.
   static Engine::Color32 At(const Engine::PixelBuffer& pixels, float x, float y) {
     return pixels.GetPixel(static_cast<int>((x + 540.0f) / 2.0f), static_cast<int>((y + 960.0f) / 2.0f));
@@ -82,9 +43,6 @@ class SideGameShot : public Testing::ShippedFormTest {
   void Check(const Engine::PixelBuffer& pixels, std::initializer_list<Probe> probes) {
     for (const Probe& p : probes) EXPECT_TRUE(Testing::Near(At(pixels, p.x, p.y), p.colour, p.tolerance)) << p.name;
   }
-
-  std::unique_ptr<Engine::SdlRenderDevice> device_;
-  Testing::ScopedEnv noDisplay_{"DISPLAY", std::nullopt};
 };
 
 // The disc's first slot sits under the pointer; the title bar above, the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "art_gen/Palette.h"
 
@@ -50,6 +51,82 @@ void DrawUsFlag(Canvas& c) {
   }
   c.Fill(RoundedBox({w * 0.2f, h * 0.29f}, {w * 0.2f, h * 0.29f}, 0), Hex(0x3C3B6E));
   for (int i = 0; i < 3; ++i) c.Fill(Star({w * (0.08f + 0.12f * i), h * 0.29f}, 3.5f, 1.5f, 5), kWhite);
+}
+
+// A rectangle of the flag from (x0, y0) to (x1, y1).
+void Band(Canvas& c, float x0, float y0, float x1, float y1, Color colour) {
+  c.Fill(RoundedBox({(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2 + 0.3f, (y1 - y0) / 2 + 0.3f}, 0), colour);
+}
+
+// A crescent opening to the right with a star beside it.
+void DrawCrescentAndStar(Canvas& c, Vec2 centre, float radius, Color colour) {
+  c.Fill(Subtract(Circle(centre, radius), Circle({centre.x + radius * 0.3f, centre.y - radius * 0.1f}, radius * 0.85f)),
+         colour);
+  c.Fill(Star({centre.x + radius * 0.75f, centre.y - radius * 0.35f}, radius * 0.4f, radius * 0.17f, 5), colour);
+}
+
+// Flags of the profile's further countries, by their row id.
+void DrawPhilippinesFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  Band(c, 0, 0, w, h / 2, Hex(0x0038A8));
+  Band(c, 0, h / 2, w, h, Hex(0xCE1126));
+  c.Fill(Polygon({{0, 0}, {h * 0.866f, h / 2}, {0, h}}), kWhite);
+  c.Fill(Star({h * 0.29f, h / 2}, 7, 4, 8), Hex(0xFCD116));
+}
+
+void DrawMalaysiaFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  for (int i = 0; i < 14; ++i) Band(c, 0, h * i / 14, w, h * (i + 1) / 14, i % 2 ? kWhite : Hex(0xCC0001));
+  Band(c, 0, 0, w / 2, h * 8 / 14, Hex(0x010066));
+  DrawCrescentAndStar(c, {w * 0.2f, h * 0.29f}, 12, Hex(0xFFCC00));
+}
+
+void DrawThailandFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  Band(c, 0, 0, w, h, Hex(0xA51931));
+  Band(c, 0, h / 6, w, 5 * h / 6, Hex(0xF4F5F8));
+  Band(c, 0, h / 3, w, 2 * h / 3, Hex(0x2D2A4A));
+}
+
+void DrawVietnamFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  Band(c, 0, 0, w, h, Hex(0xDA251D));
+  c.Fill(Star({w / 2, h / 2 + 1}, h * 0.3f, h * 0.12f, 5), Hex(0xFFFF00));
+}
+
+void DrawBrazilFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  Band(c, 0, 0, w, h, Hex(0x009C3B));
+  c.Fill(Polygon({{w / 2, 5}, {w - 8, h / 2}, {w / 2, h - 5}, {8, h / 2}}), Hex(0xFFDF00));
+  c.Fill(Circle({w / 2, h / 2}, h * 0.22f), Hex(0x002776));
+}
+
+void DrawMexicoFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  Band(c, 0, 0, w / 3, h, Hex(0x006847));
+  Band(c, w / 3, 0, 2 * w / 3, h, kWhite);
+  Band(c, 2 * w / 3, 0, w, h, Hex(0xCE1126));
+  c.Fill(Circle({w / 2, h / 2}, 7), Hex(0x8C5A2B));
+}
+
+void DrawPakistanFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  Band(c, 0, 0, w / 4, h, kWhite);
+  Band(c, w / 4, 0, w, h, Hex(0x01411C));
+  DrawCrescentAndStar(c, {w * 0.58f, h / 2}, 17, kWhite);
+}
+
+void DrawSaudiFlag(Canvas& c) {
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  Band(c, 0, 0, w, h, Hex(0x006C35));
+  c.Fill(RoundedBox({w / 2, h * 0.38f}, {w * 0.3f, 5}, 3), kWhite);
+  c.Fill(Segment({w * 0.22f, h * 0.68f}, {w * 0.76f, h * 0.68f}, 1.8f), kWhite);
+}
+
+void DrawEgyptFlag(Canvas& c) {
+  DrawFlag(c, Hex(0xCE1126), kWhite, kInk, false);
+  const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+  c.Fill(Circle({w / 2, h / 2}, h / 9), Hex(0xC09300));
 }
 
 // A round head picture: a coloured background, shoulders and a face.
@@ -173,11 +250,16 @@ std::vector<AtlasArt> UiAtlases() {
   country.sprites.push_back({"IN", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
   country.sprites.push_back({"ID", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
   country.sprites.push_back({"US", 96, 64, DrawUsFlag});
-  // The profile names flags by the country row's id: 1 Indonesia, 2 India,
-  // 3 United States.
+  // The profile names flags by the country row's id (the CountryInfo table):
+  // 1 Indonesia, 2 India, 3 United States, then 4 to 12.
   country.sprites.push_back({"1", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xCE1126), kWhite, kWhite, false); }});
   country.sprites.push_back({"2", 96, 64, [](Canvas& c) { DrawFlag(c, Hex(0xFF9933), kWhite, Hex(0x138808), true); }});
   country.sprites.push_back({"3", 96, 64, DrawUsFlag});
+  const std::pair<const char*, void (*)(Canvas&)> furtherFlags[] = {
+      {"4", DrawPhilippinesFlag}, {"5", DrawMalaysiaFlag}, {"6", DrawThailandFlag},
+      {"7", DrawVietnamFlag},     {"8", DrawBrazilFlag},   {"9", DrawMexicoFlag},
+      {"10", DrawPakistanFlag},   {"11", DrawSaudiFlag},   {"12", DrawEgyptFlag}};
+  for (const auto& [id, draw] : furtherFlags) country.sprites.push_back({id, 96, 64, draw});
   atlases.push_back(country);
 
   AtlasArt heads = atlas("Common_HeadAtlas");

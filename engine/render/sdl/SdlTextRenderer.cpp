@@ -20,6 +20,7 @@ const char* ScriptTag(TextScript script) {
   switch (script) {
     case TextScript::Arabic: return "Arab";
     case TextScript::Devanagari: return "Deva";
+    case TextScript::Symbols: return "Zyyy";
     default: return "Latn";
   }
 }
@@ -28,6 +29,7 @@ char32_t SampleOf(TextScript script) {
   switch (script) {
     case TextScript::Arabic: return 0x0627;
     case TextScript::Devanagari: return 0x0915;
+    case TextScript::Symbols: return 0x2248;  // "≈"
     default: return 'a';
   }
 }
@@ -38,6 +40,7 @@ std::vector<const char*> FallbackFamilies(TextScript script, bool urdu) {
       if (urdu) return {"NotoNastaliqUrdu", "NotoNaskhArabic", "NotoSansArabic"};
       return {"NotoNaskhArabic", "NotoSansArabic", "NotoNastaliqUrdu"};
     case TextScript::Devanagari: return {"NotoSansDevanagari", "NotoSerifDevanagari"};
+    case TextScript::Symbols: return {"NotoSansMath", "DejaVuSans"};
     default: return {SdlTextRenderer::kDefaultFamily};
   }
 }

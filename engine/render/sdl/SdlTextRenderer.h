@@ -24,7 +24,7 @@ namespace Engine {
 // fontconfig ("Noto Sans" and "NotoSans" both find NotoSans-Regular.ttf); a
 // family may also be a file path. Characters the requested font lacks are
 // drawn with the fallback of their script: Noto Naskh Arabic (Noto Nastaliq
-// Urdu for Urdu), Noto Sans Devanagari. A font that is not installed or
+// Urdu for Urdu), Noto Sans Devanagari, Noto Sans Math for symbols. A font that is not installed or
 // cannot be opened is replaced by the default font, Noto Sans, with one
 // warning naming it. Without any font at all, text is measured by the
 // fixed-advance model and not drawn.

@@ -40,12 +40,13 @@ void GetCashRecordForm::OnCloseClick() {
 }
 
 void GetCashRecordForm::RefreshUI() {
-  // The manager keeps its lines by record id; show them in the order the accounts listed them.
+  // The manager keeps its lines by record id; show them in the order they arrived.
   std::vector<const GetCashRecordModel*> lines;
   for (const auto& [id, line] : GetCashManager::Instance().cashRecordItems) lines.push_back(&line);
-  std::sort(lines.begin(), lines.end(), [](const GetCashRecordModel* a, const GetCashRecordModel* b) {
-    return a->Index != b->Index ? a->Index < b->Index : a->OrderID < b->OrderID;
-  });
+  std::sort(lines.begin(), lines.end(),
+            [](const GetCashRecordModel* a, const GetCashRecordModel* b) {
+              return a->Arrival != b->Arrival ? a->Arrival < b->Arrival : a->OrderID < b->OrderID;
+            });
   for (const GetCashRecordModel* line : lines) AddRecordItem(*line);
 }
 

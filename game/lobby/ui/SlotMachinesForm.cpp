@@ -166,6 +166,11 @@ void SlotMachinesForm::OnCloseClick() {
 }
 
 void SlotMachinesForm::OnClose(bool isShutdown, const std::any& userData) {
+  // Closed while the reels turn: the paid spin's receive dialog still shows.
+  if (IsClickBtn && !isShutdown) {
+    IsClickBtn = false;
+    AssetManager::Instance().ShowWaitListReceiveForm();
+  }
   ShowButtons(true);
   leverTimer_.Cancel();
   AdManager::Instance().HideNative();
