@@ -19,14 +19,15 @@ namespace {
 
 using namespace QZ::Main;
 
-// The tutorial match of a fresh install, played through the real match
-// screens and dialogs by a player who taps what the guide points at, takes
-// the plain choice in every other dialog, and otherwise rolls and moves the
-// pieces the engine offers.
 // How the player meets a dialog during the tutorial: the guided choice where
-// the guide points, or the plain choice wherever there is one.
+// the guide points (the plain one elsewhere), or the plain choice wherever
+// there is one.
 enum class Player { FollowsTheGuide, TakesThePlainChoice };
 
+// The tutorial match of a fresh install, played through the procedures, the
+// real match screen, the guide overlay and the reward dialogs on the canvas
+// as drawn. Between dialogs the player rolls and moves the pieces the engine
+// offers; the computers play on their own.
 class TutorialMatch : public Testing::MatchScreenTest,
                       public testing::WithParamInterface<std::tuple<Player, uint32_t>> {
  protected:
@@ -109,7 +110,8 @@ class TutorialMatch : public Testing::MatchScreenTest,
         openings[dialog->UIForm()->SerialId()] = clock;  // a second tap only after another pause
         lastTap = clock;
         ++taps[std::string("dialog ") + std::to_string(static_cast<int>(id))];
-        log.push_back(std::to_string(clock) + " dialog " + std::to_string(static_cast<int>(id)) + " #" + std::to_string(dialog->UIForm()->SerialId()) + " " + button);
+        log.push_back(std::to_string(clock) + " tap " + button + " of #" +
+                      std::to_string(dialog->UIForm()->SerialId()));
         return true;
       }
     }
@@ -121,7 +123,8 @@ class TutorialMatch : public Testing::MatchScreenTest,
     GameManager& game = GameManager::Instance();
     for (Framework::UIForm* form : ui->GetAllLoadedUIForms())
       if (form && opened.insert(form->SerialId()).second)
-        log.push_back(std::to_string(clock) + " opened #" + std::to_string(form->SerialId()) + " " + form->UIFormAssetName().substr(35));
+        log.push_back(std::to_string(clock) + " opened #" + std::to_string(form->SerialId()) + " " +
+                      form->UIFormAssetName());
     if (clock - lastTap < 0.5) return;  // one tap at a time
     if (Plain() && AnswerDialog()) return;
     if (Engine::Button* guided = GuidedButton()) {
@@ -130,7 +133,7 @@ class TutorialMatch : public Testing::MatchScreenTest,
       steps.clear();  // the step, or the next one, is waited for again
       lastTap = clock;
       ++taps["guided " + guided->gameObject()->name()];
-      log.push_back(std::to_string(clock) + " guided " + guided->gameObject()->name() + " " + guided->transform()->parent()->parent()->name());
+      log.push_back(std::to_string(clock) + " guided tap " + guided->gameObject()->name());
       return;
     }
     if (AnswerDialog() || (Plain() && AnswerDialog(true))) return;
@@ -149,7 +152,7 @@ class TutorialMatch : public Testing::MatchScreenTest,
   }
 
   // The player reads what appears before tapping it: true once the step or
-  // the opening of a form has been on screen for a second.
+  // the opening of a form has been on screen for a while.
   bool Settled(const void* step) const { return Since(steps, step); }
   bool Settled(int formSerialId) const { return Since(openings, formSerialId); }
   template <class Key>
@@ -171,8 +174,8 @@ class TutorialMatch : public Testing::MatchScreenTest,
     std::ostringstream out;
     if (auto* guide = dynamic_cast<GuideForm*>(UIExtension::GetUIForm(ui, UIFormId::GuideForm))) {
       const auto& step = guide->CurrentData();
-      out << "[guide step " << (step ? (step->mTRectransform ? step->mTRectransform->gameObject()->name() : "no target")
-                                     : "none")
+      out << "[guide step "
+          << (step ? (step->mTRectransform ? step->mTRectransform->gameObject()->name() : "no target") : "none")
           << ", queued " << GuideManager::Instance().GuideList.size() << "] ";
     }
     for (Framework::UIForm* form : ui->GetAllLoadedUIForms())
@@ -209,10 +212,13 @@ TEST_P(TutorialMatch, AFreshInstallPlaysTheTutorialMatchToItsEndDialog) {
   }
   GameManager& game = GameManager::Instance();
   ASSERT_TRUE(UIExtension::HasUIForm(ui, UIFormId::VictoryTipsForm))
-      << "stalled at " << clock << " s: match open " << game.IsMatchOpen() << ", rolling " << static_cast<int>(game.CurRollTeam)
-      << ", can roll " << game.CanRoll << ", waits for a piece " << game.WaitForPlayerChess << ", guide piece "
-      << game.guideChess << "; open forms: " << OpenForms() << "; taps: " << Taps();
+      << "stalled at " << clock << " s: match open " << game.IsMatchOpen() << ", rolling "
+      << static_cast<int>(game.CurRollTeam) << ", can roll " << game.CanRoll << ", waits for a piece "
+      << game.WaitForPlayerChess << ", guide piece " << game.guideChess << "; open forms: " << OpenForms()
+      << "; taps: " << Taps();
   EXPECT_TRUE(GameDataManager::Instance().GetGameData().mIsCompleteGameGuide);
+  EXPECT_NE(Setting(GameDataManager::Key).find("\"IsCompleteGameGuide\":true"), std::string::npos)
+      << "the next start skips the tutorial";
   EXPECT_FALSE(staleGuide) << "the guide stayed on a closed dialog; " << Taps();
   EXPECT_EQ(taps["guided Btn_Roll"] + taps["roll"] > 0 && taps["piece"] > 0, true) << Taps();
   // The end dialog leaves the match for the lobby's procedure.
