@@ -12,6 +12,7 @@
 #include "game/lobby/ui/RegisterGuidePropForms.h"
 #include "game/economy/ui/RegisterRewardEffectForms.h"
 #include "game/match/ui/RegisterMatchForms.h"
+#include "game/lobby/ui/RegisterHomeForms.h"
 #include "game/economy/ui/RegisterBoostForms.h"
 #include "game/lobby/ui/RegisterLobbyForms.h"
 #include "game/startup/GameEntry.h"
@@ -126,6 +127,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
       .Field("selectName", &SpriteSelect::selectName);
   registry.Register<TextFit>("TextFit").Extends("Text");
   RegisterMatchForms(registry);
+  RegisterHomeForms(registry);
   RegisterRewardEffectForms(registry);
   RegisterBoostForms(registry);
   RegisterLobbyForms(registry);

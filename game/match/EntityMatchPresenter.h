@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/match/MatchEntityHost.h"
 #include "game/match/MatchHost.h"
 
@@ -30,7 +31,7 @@ class EntityMatchPresenter : public MatchHost, public MatchEntityHost {
 
   bool IsReady() const { return ready_; }
   ChessLogic* PieceEntity(int chess) const;
-  MapLogic* Board() const { return map_; }
+  MapLogic* Board() const { return map_.get(); }
   Framework::EntityComponent& Entities() const { return entities_; }
   // The engine's index of the piece an entity shows; -1 for none of the match's.
   int ChessIndexOf(const ChessLogic& chess) const { return IndexOf(chess); }
@@ -56,7 +57,7 @@ class EntityMatchPresenter : public MatchHost, public MatchEntityHost {
   ChessTeam CurRollTeam() const override;
   Engine::Quaternion propQuaternion() const override;
   Engine::Color GetColorByTeam(ChessTeam team) const override;
-  MapLogic* LudoMap() const override { return map_; }
+  MapLogic* LudoMap() const override { return map_.get(); }
   bool IsGuideComplete() const override;
   MapPointData* GetTaskOffDataByTeam(ChessTeam team) override;
   std::vector<MapPointData*> GetChessPathByRoll(ChessLogic& chess, int rollNum) override;
@@ -84,7 +85,7 @@ class EntityMatchPresenter : public MatchHost, public MatchEntityHost {
   GameManager& game_;
   Framework::EntityComponent& entities_;
   std::function<void()> onReady_;
-  MapLogic* map_ = nullptr;
+  Engine::Ref<MapLogic> map_;  // the board of the current match; null once its entity is gone
   std::vector<int> entityIds_;                  // by piece index
   std::unordered_map<int, int> indexByEntity_;  // entity id -> piece index
   std::unordered_map<int, std::vector<int>> pendingPaths_;

@@ -50,7 +50,9 @@ void MapLogic::OnShow(const std::any& userData) {
 
 void MapLogic::OnHide(bool isShutdown, const std::any& userData) {
   EntityLogic::OnHide(isShutdown, userData);
+  // The record goes back to its pool: nothing may read it through this map any more.
   if (m_MapData) m_MapData->Recycle();
+  m_MapData = nullptr;
 }
 
 void MapLogic::ResetData() {

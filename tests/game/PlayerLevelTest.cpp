@@ -20,7 +20,8 @@ using namespace QZ::Main;
 std::string Levels(int rows) {
   std::string text;
   for (int n = 1; n <= rows; ++n)
-    text += "\t" + std::to_string(n) + "\t" + std::to_string(n) + "\t" + std::to_string(100 * n) + "\n";
+    text.append("\t").append(std::to_string(n)).append("\t").append(std::to_string(n)).append("\t")
+        .append(std::to_string(100 * n)).append("\n");
   return text;
 }
 

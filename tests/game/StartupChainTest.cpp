@@ -15,6 +15,8 @@
 #include "framework/base/FrameworkEntry.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIGroup.h"
 #include "engine/platform/Application.h"
 #include "game/platform/GPInstallReferrerManager.h"
 #include "game/platform/QZSDKLogicManager.h"
@@ -63,6 +65,9 @@ TEST_F(StartupChainTest, PackageModeRunsToTheMainProcedureWithoutAServer) {
   EXPECT_EQ(GameEntry::Setting()->GetString("Setting.Language", ""), "English");
   EXPECT_TRUE(std::filesystem::exists(dataDir->path() / "GameSetting.dat"));
   EXPECT_EQ(Calls("hotter"), 0);
+  auto* ui = Framework::FrameworkEntry::GetComponent<Framework::UIComponent>();
+  ASSERT_TRUE(ui && ui->GetUIGroup("Top") && ui->GetUIGroup("Third"));
+  EXPECT_GT(ui->GetUIGroup("Third")->Depth(), ui->GetUIGroup("Top")->Depth()) << "the tutorial overlay lies over the dialogs";
 }
 
 TEST_F(StartupChainTest, UpdatableModeChecksTheVersionThenUpdatesBaseAndMusic) {
@@ -116,7 +121,10 @@ TEST_F(StartupChainTest, OnAPhoneTheChainWaitsForThePlatformSdkAndTheInstallRefe
   EXPECT_NE(dynamic_cast<QZ::Main::ProcedureSDKInit*>(Current()), nullptr);  // the referrer has not answered
   QZ::Main::GPInstallReferrerManager::Instance().IsInit = true;
   ASSERT_TRUE(RunUntil<ProcedureMain>());
-  EXPECT_EQ(calls, (std::vector<std::string>{"InitSdk 0", "Tarvolink_customMethod", "Appsflyer_customMethod"}));
+  // Then the login sequence asks the platform for the user.
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+            (std::vector<std::string>{"InitSdk 0", "Tarvolink_customMethod", "Appsflyer_customMethod"}));
 }
 
 struct RetryCase {
@@ -184,19 +192,16 @@ TEST_P(StartupPromptTest, UpdateAboveTwoMegabytesAsksAndBothAnswersWork) {
 
 INSTANTIATE_TEST_SUITE_P(StartupChain, StartupPromptTest, testing::Bool());
 
-TEST_F(StartupChainTest, BootScreenFillsSlowlyThenToTheEndAndClosesWithProperties) {
+TEST_F(StartupChainTest, BootScreenFillsToTheEndWhenTheLoginEndsThenClosesWithProperties) {
   Launch(false);
   Framework::FrameworkEntry::GetComponent<QZ::QZConfigComponent>()->netConfigs.Set("CommonUrl", server.Url("/"));
   ASSERT_TRUE(RunUntil<ProcedureMain>());
   QZ::Main::LoadingLayer* screen = BootScreen();
   ASSERT_NE(screen, nullptr);
-  RunFor(10.0);
-  EXPECT_GE(screen->Fill(), 0.9f);
-  EXPECT_LT(screen->Fill(), 0.91f);
-  screen->OnLoginEnd();
-  RunFor(0.05);
+  EXPECT_LT(screen->Fill(), 0.9f);
   EXPECT_TRUE(screen->gameObject()->activeSelf());
   TickUntil([&] { return Calls("properties") > 0; });
+  EXPECT_FLOAT_EQ(screen->Fill(), 1.0f);
   EXPECT_FALSE(screen->gameObject()->activeSelf());
   EXPECT_EQ(Calls("properties"), 1);
 }

@@ -87,6 +87,7 @@ void AssetSelectForm::OnOpen(const std::any& userData) {
     if (mission != nullptr && TextOf(mission->getAssetName) == AssetNames::HongBao && Text_Amount)
       Text_Amount->SetText(Framework::TextFormat::Format("{0:N0}", mAssetFormData->prizeAmount));
   }
+  adsceneId.clear();  // the pooled form keeps no advert scene of an earlier source
   if (formData.source == AssetFormSource::Achievement || formData.source == AssetFormSource::Task) adsceneId = "Task";
   if (formData.source == AssetFormSource::Online) adsceneId = "OnLine";
   if (formData.source == AssetFormSource::Turntable) adsceneId = "TurnTable";

@@ -135,8 +135,8 @@ void PersonCenterForm::RefreshUI() {
   if (user.country != 0 && CountryImage)
     UIUtils::ReplaceImageInAtlas(CountryImage.get(), "Common_CountryAtlas/" + std::to_string(user.country), false);
   SetText(Name_Text, PersonCenterManager::SpltNickName(user.mName));
-  SetText(Prop1_Text, "x" + std::to_string(game.mLuckyLudoNum));
-  SetText(Prop2_Text, "x" + std::to_string(game.mShieldNum));
+  SetText(Prop1_Text, Framework::TextFormat::Format("x{0}", game.mLuckyLudoNum));
+  SetText(Prop2_Text, Framework::TextFormat::Format("x{0}", game.mShieldNum));
   SetText(TitleText, GetString("PersonCenterForm.Statistics"));
   SetText(Stage.title, GetString("PersonCenterForm.VS.Stage"));
   SetText(Stage.keys[0], GetString("PersonCenterForm.Wins"));

@@ -10,12 +10,13 @@ namespace QZ::Main {
 
 void RegisterLobbyRewardForms(Engine::ComponentRegistry& registry) {
   registry.Register<BubbleForm>("BubbleForm").Requires("Btn_Open", "Button").Requires("Btn_Open", "CanvasGroup");
-  auto& sign = registry.Register<SignForm>("SignForm")
-                   .Requires("ContentNode")
-                   .Requires("ContentNode/ColseButton", "Button")
-                   .Requires("ContentNode/OkButton", "Button")
-                   .Requires("ContentNode/OkButton/Text", "Text")
-                   .Requires("ContentNode/Text", "Text");
+  // The builder itself is kept: a reference to the temporary would dangle.
+  auto sign = registry.Register<SignForm>("SignForm");
+  sign.Requires("ContentNode")
+      .Requires("ContentNode/ColseButton", "Button")
+      .Requires("ContentNode/OkButton", "Button")
+      .Requires("ContentNode/OkButton/Text", "Text")
+      .Requires("ContentNode/Text", "Text");
   for (int n = 1; n <= 7; ++n) {
     const std::string cell = "ContentNode/DayNode/SignItemNode_" + std::to_string(n);
     sign.Requires(cell + "/Bg", "Image")

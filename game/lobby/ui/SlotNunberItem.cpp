@@ -73,7 +73,7 @@ void SlotNunberItem::ResetNumber() {
     if (TextList[k].Text) TextList[k].Text->transform()->SetLocalPosition(mMovePos[k + 1]);
     TextList[k].SetNumber(shown[k]);
   }
-  mNumber = "0";
+  mNumber.assign(1, '0');
   imgMaterial->SetMainTextureOffset(Engine::Vector2(0.0f, ResetOffset));
   rollOffset.y = ResetOffset;
   ended_ = true;

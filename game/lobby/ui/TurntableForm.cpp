@@ -348,7 +348,7 @@ void TurntableForm::PlayUpgrade() {
         if (!text) return;
         Engine::Transform* at = text->transform();
         const Engine::Vector3 home = at->localPosition();
-        text->SetText("+" + std::to_string(increase));
+        text->SetText(QZString::Format("+{0}", increase));
         at->SetLocalEulerAngles(Engine::Vector3(0, 0, 0));
         text->gameObject()->SetActive(true);
         const Engine::Vector3 up = at->position() + Engine::Vector3(0, 0.3f, 0);

@@ -51,11 +51,9 @@ void LoadingLayer::Start() {
   if (Framework::SettingComponent* settings = GameEntry::Setting()) {
     if (const QZConfigComponent* config = GameEntry::QZConfig()) settings->SetInt("CodeVersion", config->CodeVersion);
   }
-  // OnLoginEnd becomes the sequence's login-end action together with the
-  // lobby opening it leads to (LoginLogicData::LoadingEnd); without a lobby
-  // to show, the screen stays up when the sequence ends.
   mLoginLogicData = std::make_unique<LoginLogicData>();
   mLoginLogicData->InitData();
+  mLoginLogicData->LoginEndAction = [this] { OnLoginEnd(); };
   mInLogin = false;
 }
 
@@ -92,7 +90,10 @@ void LoadingLayer::LateUpdate() {
   }
 }
 
-void LoadingLayer::OnLoginEnd() { ending_ = true; }
+void LoadingLayer::OnLoginEnd() {
+  ending_ = true;
+  loginEnded_ = true;
+}
 
 void LoadingLayer::ShowTip(const std::string& text) {
   if (!TipText) return;
@@ -136,6 +137,11 @@ void LoadingLayer::OnStep(const void*, const Framework::GameEventArgs& e) {
     case UpdateResourceEventType::CloseLoading:
       gameObject()->SetActive(false);
       CommandHandler::TestProperties();
+      // Only the close that ends the login leads on, and only once.
+      if (loginEnded_) {
+        loginEnded_ = false;
+        LoginLogicData::LoadingEnd();
+      }
       break;
     case UpdateResourceEventType::LoginInit:
       mInLogin = true;

@@ -24,7 +24,8 @@ class LoginLogicData;
 // progress bar that fills by itself while the resources load, and ticks the
 // login sequence once a frame from the step "LoginInit" on. When the login
 // ends the bar fills at one bar per second, the step "CloseLoading" is
-// fired, and on its arrival the overlay hides and sends "properties".
+// fired, and on its arrival the overlay hides, sends "properties" and
+// opens the lobby or the tutorial match (LoginLogicData::LoadingEnd).
 class LoadingLayer : public Engine::Behaviour {
  public:
   ENGINE_CLONEABLE(LoadingLayer)
@@ -59,6 +60,7 @@ class LoadingLayer : public Engine::Behaviour {
   bool mInLogin = false;
   bool filling_ = false;
   bool ending_ = false;
+  bool loginEnded_ = false;
   bool subscribed_ = false;
 };
 

@@ -101,6 +101,14 @@ void UiManager::AddQueue(UIFormId uiFormId, std::any userData, UiFormOpenType op
 }
 
 void UiManager::CheckOpenUIForm() {
+  // A queued form whose template failed to load never opens, so it never
+  // closes either: it no longer holds the queue.
+  const Framework::UIComponent* ui = GameEntryBase::UI();
+  if (!mCanShowListUiForm && mCurrentShowUIFormId && ui != nullptr && !ui->IsLoadingUIForm(*mCurrentShowUIFormId) &&
+      !ui->HasUIForm(*mCurrentShowUIFormId)) {
+    QZDebug::LogError("Queued UI form " + std::to_string(*mCurrentShowUIFormId) + " did not load; the queue goes on.");
+    mCanShowListUiForm = true;
+  }
   while (mCanShowListUiForm && !UiFormList.empty()) {
     UiFormListData head = std::move(UiFormList.front());
     UiFormList.erase(UiFormList.begin());

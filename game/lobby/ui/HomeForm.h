@@ -1,0 +1,108 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/timer/Timer.h"
+#include "engine/tween/Tween.h"
+#include "game/match/GameMode.h"
+#include "game/startup/ui/MyVQXUGuiForm.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace Engine
+
+namespace QZ::Main {
+
+class RedPoint;
+
+// The lobby (form 10001): opens every match mode and side feature by form
+// id, and shows the withdraw target with its progress, the entries' badges,
+// the online red packet, the treasure-box countdown and the "New" labels of
+// newly unlocked modes.
+class HomeForm : public MyVQXUGuiForm {
+ public:
+  ENGINE_CLONEABLE(HomeForm)
+  HomeForm() = default;
+
+  void RefreshUI();
+  void RefreshOnLine();
+  // Settings: the player information bar above the lobby has the button.
+  void OnSetClick();
+  void OnSavePotClick();
+  void OnTurntableClick();
+  void OnOnLineClick();
+  void OnShareClick();
+  void OnGetCashDailyClick();
+  // What the prop offer before a stage match runs: the current stage row's match.
+  void StartStageGame();
+
+  // The withdraw target's amount text: "{0}K" in thousands above 10000.
+  static std::string WithdrawAmountText(double amount);
+  // The bar's fill for a balance towards a cost, kept within 0 to 1 (0
+  // without a cost).
+  static float WithdrawFill(double balance, double cost);
+
+ protected:
+  HomeForm(const HomeForm& other) : MyVQXUGuiForm(other) {}
+
+  void OnInit(const std::any& userData) override;
+  void OnOpen(const std::any& userData) override;
+  void OnClose(bool isShutdown, const std::any& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void RefreshTextUI() override;
+  void OnUIChange(const void* sender, const Framework::GameEventArgs& e) override;
+
+ private:
+  void BindButtons();
+  void RefreshAsset();
+  void RefreshTaskRedPoint();
+  void RefreshSignRedPoint();
+  void RefreshFastWithdrawalRedPoint();
+  void RefreshTreasureBox();
+  void RefreshTreasureBoxTime();
+  void StopTreasureBoxShake();
+
+  void OnWithdrawClick();
+  void OnLuckyClick();
+  void OnJifenQiangClick();
+  void OnKuaiTixianClick();
+  void OnSignClick();
+  void OnTaskClick();
+  void OnAchieveClick();
+  void OnTreasureBoxClick();
+  void OnLocalClick();
+  void OnStageClick();
+  void OnGetOnline();
+  // Quick, Online and Collect: lock, then network, then the team choice.
+  void OnOnlineModeClick(GameMode mode);
+
+  float mHandShowTime = 0.0f;
+  Engine::Tween HandTweener;
+  Engine::Timer TreasureBoxTimer;
+  bool hasAim = false;
+  bool mIsInQuickGuide = false;
+
+  Engine::Ref<Engine::Button> Btn_SavePot, Btn_Withdraw, Btn_GetCashDaily, Btn_Luck7, Btn_Jifen, Btn_KuaiTixian,
+      Btn_Sign, Btn_Task, Btn_Achieve, SlotButton, Btn_Share, Btn_TurnTable, Btn_OnLineRdp, Btn_TreasureBox, Btn_Local,
+      Btn_Quick, Btn_Stage, Btn_Matching, Btn_Lucky, Btn_Collect;
+  Engine::Ref<Engine::Text> Text_Cash, Text_Progress, JifenText, KuaiTixianText;
+  Engine::Ref<Engine::Image> WithdrawProgressFG;
+  Engine::Ref<Engine::GameObject> Hand;
+  Engine::Ref<RedPoint> KuaiTixianRedPoint, SignRedPoint, TaskRedPoint, AchieveRedPoint, OnLineRdpRedPoint,
+      TreasureBoxRedPoint;
+  Engine::Ref<Engine::Text> Text_Sign, Text_Task, Text_Achieve, Text_TurnTable, Text_OnLineRdp, Text_Local, Text_Quick,
+      Text_Stage, Text_Matching, Text_Lucky, Text_Collect;
+  Engine::Ref<Engine::Text> OnLineRdpTime, TreasureBoxText;
+  Engine::Ref<Engine::Image> TreasureBoxIcon;
+  Engine::Ref<Engine::Text> Text_NextReward, Text_RewardNum;
+  Engine::Ref<Engine::Image> MoneyIcon;
+  Engine::Ref<Engine::Text> Text_MatchingNew, Text_CollectNew, Text_StageNew;
+};
+
+}  // namespace QZ::Main
