@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -119,6 +120,12 @@ TextLayout Text::Build(float scale) const {
       ++keep;
     }
     if (keep == 0) {
+      // Nothing is shown, as a truncating box lower than one line must; say
+      // so, since the usual cause is a template whose box is too low.
+      if (scale == 1.0f && extents.y > 0.0f && !plain.text.empty() && gameObject() != nullptr) {
+        Debug::LogWarning("Text on '" + gameObject()->name() + "' is hidden: its box is " + std::to_string(extents.y) +
+                          " high, one line needs " + std::to_string(layout.lines.front().height));
+      }
       layout.lines.clear();
       layout.runs.clear();
     } else if (keep < layout.lines.size()) {

@@ -70,9 +70,10 @@ void FitFormsToScreen(Framework::UIComponent& ui) {
 
 using Framework::FrameworkEntry;
 
-// Sound groups and their agents; form groups by depth.
+// Sound groups and their agents; form groups by depth, as the form table has
+// them: the tutorial overlay ("Third") lies over the dialogs ("Top") it points into.
 constexpr std::pair<const char*, int> kSoundGroups[] = {{"Music", 2}, {"Sound", 4}, {"UISound", 2}};
-constexpr const char* kUIGroups[] = {"Default", "Second", "Third", "Top"};
+constexpr const char* kUIGroups[] = {"Default", "Second", "Top", "Third"};
 
 Framework::ResourceMode ConfiguredResourceMode(const QZConfigComponent& config) {
   const QZGroupDictionary& custom = config.mCustomDic;

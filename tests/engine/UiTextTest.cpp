@@ -48,6 +48,16 @@ TEST_F(UiText, TruncatesLinesBelowTheRect) {
   EXPECT_EQ(text->lineCount(), 3);
 }
 
+TEST_F(UiText, ABoxLowerThanOneLineShowsNothingAndSaysSo) {
+  Text* text = MakeText("hello", {100, 20});
+  EXPECT_EQ(text->lineCount(), 0);
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "Text on 'Label' is hidden"), 1);
+  logs->Clear();
+  Text* empty = MakeText("", {100, 20});
+  EXPECT_EQ(empty->lineCount(), 0);
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning), 0) << "an empty text hides nothing";
+}
+
 TEST_F(UiText, RichTextTagsCountInLineStartsButNotInLayout) {
   Text* text = MakeText("<b>hello</b> <color=#ff0000>world</color> again", {100, 200});
   EXPECT_EQ(text->displayText(), "hello world again");

@@ -38,13 +38,13 @@ inline Framework::EventComponent* AddGameFramework() {
 }
 
 // The UI component as the game sets it up: the game's group helper and the
-// groups "Default" (depth 0), "Second" (1), "Third" (2) and "Top" (3), below
+// groups "Default" (depth 0), "Second" (1), "Top" (2) and "Third" (3), below
 // `root` when one is given.
 inline Framework::UIComponent* AddGameUI(Engine::Transform* root = nullptr) {
   auto* ui = Framework::FrameworkEntry::AddComponent<Framework::UIComponent>(root);
   ui->SetUIGroupHelperFactory([](Engine::GameObject& root) { return root.AddComponent<QZ::Main::UGuiGroupHelper>(); });
   QZ::GameEntryBase::SetUI(ui);
-  const char* groups[] = {"Default", "Second", "Third", "Top"};
+  const char* groups[] = {"Default", "Second", "Top", "Third"};
   for (int depth = 0; depth < 4; ++depth) ui->AddUIGroup(groups[depth], depth);
   return ui;
 }

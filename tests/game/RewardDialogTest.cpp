@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LobbyDialogTest.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/TaskManager.h"
 #include "game/economy/ui/AchieveForm.h"
@@ -120,10 +122,17 @@ TEST_F(RewardDialogs, AnAdvertClaimWaitsInTheReceiveDialogUntilItsButton) {
   auto* receive = GetForm<AssetReceiveForm>(UIFormId::AssetReceiveForm);
   ASSERT_NE(receive, nullptr);
   EXPECT_EQ(Assets().LocalHongBaoNum(), shown);
+  const auto* label = receive->transform()->Find("Content/Btn_Receive/Text")->gameObject()->GetComponent<Engine::Text>();
+  EXPECT_LE(label->layout().preferredHeight, label->rectTransform()->rect().height + 0.01f) << "the whole label shows";
   const double pending = receive->PendingOffset().HongBaoOffset;
   ASSERT_TRUE(TapIn(*receive, "Content/Btn_Receive"));
   RunFor(1.0);
   EXPECT_DOUBLE_EQ(Assets().LocalHongBaoNum(), shown + pending);
+
+  auto* again = OpenChoice("LuckyBox", "LuckyBox", "LuckyBoxAd");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again, choice) << "the dialog is pooled";
+  EXPECT_EQ(again->AdSceneId(), "") << "no advert scene is left from the earlier opening";
 }
 
 TEST_F(RewardDialogs, ANormalMissionAtItsLimitShowsNoAmountAndItsButtonOnlyLogs) {
@@ -188,6 +197,11 @@ TEST_F(RewardDialogs, TheAchievementListShowsTargetsAndClaimsThroughTheChoiceDia
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(Text(*list, "Content/BGTitle/Text"), "Achievements");
   EXPECT_EQ(Text(*Cell(*list, 0), "Content/Describle"), "Win 1 matches");
+  // Long descriptions ("Spin the lucky wheel 5 times") shrink to fit rather than lose their end.
+  for (int index = 0; Engine::Transform* cell = Cell(*list, index); ++index) {
+    const auto* text = cell->Find("Content/Describle")->gameObject()->GetComponent<Engine::Text>();
+    EXPECT_LE(text->layout().preferredHeight, text->rectTransform()->rect().height + 0.01f) << text->text();
+  }
   ASSERT_TRUE(TapCell(*list, 0, "Btn_Receive"));
   Step(3);
   auto* choice = GetForm<AssetSelectForm>(UIFormId::AssetSelectForm);

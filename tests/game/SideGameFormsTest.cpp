@@ -6,6 +6,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AssetManager.h"
+#include "game/economy/GetCashManager.h"
 #include "game/lobby/LuckyManager.h"
 #include "game/lobby/TreasureBoxManager.h"
 #include "game/lobby/TurntableManager.h"
@@ -191,6 +192,21 @@ TEST_F(SideGameFormsTest, TheBetScreenFitsTheStakeToTheBalanceAndRefusesWhatItCa
   form->OnStartGameClick();
   EXPECT_EQ(toasts, std::vector<std::string>{localization->GetString("Common.AssetNotEnough")});
   EXPECT_FALSE(form->IsClickBtn) << "a refusal frees the button";
+  GameForms::Instance().opener = nullptr;
+}
+
+TEST_F(SideGameFormsTest, WithoutAnExchangeInTheLocalStrategyTheRollDoesNotStart) {
+  RegionInfoManager::Instance().SetCountryName("IN");
+  AssetManager::Instance().SetLocalHongBaoNum(1234);
+  LuckyManager::Instance().CurBet = 500;
+  auto* form = OpenForm<LuckyForm>(UIFormId::LuckyForm);
+  ASSERT_NE(form, nullptr);
+  std::vector<UIFormId> opened;
+  GameForms::Instance().opener = [&](UIFormId id, std::any, UiFormOpenType) { opened.push_back(id); };
+  GetCashManager::Instance().LocalGetStrategyExchangeTaskList.clear();
+  form->OnStartGameClick();
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(form->IsClickBtn) << "the button is free again";
   GameForms::Instance().opener = nullptr;
 }
 

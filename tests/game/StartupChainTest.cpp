@@ -15,6 +15,8 @@
 #include "framework/base/FrameworkEntry.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIGroup.h"
 #include "engine/platform/Application.h"
 #include "game/platform/GPInstallReferrerManager.h"
 #include "game/platform/QZSDKLogicManager.h"
@@ -63,6 +65,9 @@ TEST_F(StartupChainTest, PackageModeRunsToTheMainProcedureWithoutAServer) {
   EXPECT_EQ(GameEntry::Setting()->GetString("Setting.Language", ""), "English");
   EXPECT_TRUE(std::filesystem::exists(dataDir->path() / "GameSetting.dat"));
   EXPECT_EQ(Calls("hotter"), 0);
+  auto* ui = Framework::FrameworkEntry::GetComponent<Framework::UIComponent>();
+  ASSERT_TRUE(ui && ui->GetUIGroup("Top") && ui->GetUIGroup("Third"));
+  EXPECT_GT(ui->GetUIGroup("Third")->Depth(), ui->GetUIGroup("Top")->Depth()) << "the tutorial overlay lies over the dialogs";
 }
 
 TEST_F(StartupChainTest, UpdatableModeChecksTheVersionThenUpdatesBaseAndMusic) {

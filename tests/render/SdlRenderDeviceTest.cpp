@@ -97,6 +97,24 @@ TEST_F(RenderOffscreenTest, RotatedGeometryAndEmptyClipDrawOnlyWhereTheyShould) 
   EXPECT_TRUE(Near(pixels.GetPixel(34, 34), kBlack));
 }
 
+// Slices of a scaled nine-slice image meet at fractional edges; plain and
+// textured ones alike leave no background line between them.
+TEST_F(RenderOffscreenTest, RectanglesMeetingAtAFractionalEdgeLeaveNoGap) {
+  const auto texture = RedOverBlue();
+  ASSERT_TRUE(texture);
+  device->BeginFrame(64, 64, Color::black());
+  device->DrawQuad(Rect(2.6f, 2.6f, 13.6f, 13.6f), Color::red());
+  device->DrawQuad(Rect(16.2f, 2.6f, 13.6f, 13.6f), Color::red());
+  device->DrawQuad(Rect(2.6f, 16.2f, 13.6f, 13.6f), Color::red());
+  device->DrawQuad(Rect(34.6f, 2.6f, 13.6f, 13.6f), Color::white(), texture.id);
+  device->DrawQuad(Rect(48.2f, 2.6f, 13.6f, 13.6f), Color::white(), texture.id);
+  device->EndFrame();
+  const auto pixels = device->ReadPixels();
+  for (int x = 3; x < 29; ++x) EXPECT_TRUE(Near(pixels.GetPixel(x, 8), kRed)) << "column " << x;
+  for (int y = 3; y < 29; ++y) EXPECT_TRUE(Near(pixels.GetPixel(8, y), kRed)) << "row " << y;
+  for (int x = 35; x < 61; ++x) EXPECT_FALSE(Near(pixels.GetPixel(x, 8), kBlack, 20)) << "textured column " << x;
+}
+
 // A rectangle whose texture (red over blue) is turned by its texture
 // coordinates: red must land on the named side and blue across from it.
 struct TurnCase {

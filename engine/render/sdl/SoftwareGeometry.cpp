@@ -1,6 +1,7 @@
 #include "engine/render/sdl/SoftwareGeometry.h"
 
 #include <array>
+#include <cmath>
 
 namespace Engine {
 
@@ -95,7 +96,11 @@ void SoftwareGeometry::Plan(std::vector<SDL_Vertex>& vertices, const std::vector
       const SDL_Vertex bl = vertices[static_cast<size_t>(c[3])];
       const bool oneColour = SameColor(tl.color, tr.color) && SameColor(tl.color, br.color) && SameColor(tl.color, bl.color);
       if (oneColour && TextureAligned(tl, tr, br, bl)) {
-        const SDL_FRect target{tl.position.x, tl.position.y, br.position.x - tl.position.x, br.position.y - tl.position.y};
+        // Both edges go to whole pixels on their own, so rectangles sharing an
+        // edge (the slices of a scaled nine-slice image) leave no line between them.
+        const float left = std::floor(tl.position.x);
+        const float top = std::floor(tl.position.y);
+        const SDL_FRect target{left, top, std::floor(br.position.x) - left, std::floor(br.position.y) - top};
         steps_.push_back({true, 0, 0, {target, tl.tex_coord, br.tex_coord, tl.color}});
         at += 3;  // the pair is done
         continue;

@@ -87,6 +87,7 @@ void AssetSelectForm::OnOpen(const std::any& userData) {
     if (mission != nullptr && TextOf(mission->getAssetName) == AssetNames::HongBao && Text_Amount)
       Text_Amount->SetText(Framework::TextFormat::Format("{0:N0}", mAssetFormData->prizeAmount));
   }
+  adsceneId.clear();  // the pooled form keeps no advert scene of an earlier source
   if (formData.source == AssetFormSource::Achievement || formData.source == AssetFormSource::Task) adsceneId = "Task";
   if (formData.source == AssetFormSource::Online) adsceneId = "OnLine";
   if (formData.source == AssetFormSource::Turntable) adsceneId = "TurnTable";
@@ -134,6 +135,9 @@ void AssetSelectForm::OnNormalGetClick() {
     IsClickBtn = false;
     return;
   }
+  // Without the advert badge the guide points at the free advert claim: the
+  // plain claim ends that guide step as well.
+  if (!AdBadgeShown()) UIChange::Fire(this, UIChangeEventType::GuideStep);
   AssetManager& assets = AssetManager::Instance();
   const Engine::Ref<AssetSelectForm> self(this);
   assets.ReceiveAsset(*mAssetFormData, assets.AssetRequstId(), [self](bool ret, const QZNormalMissionResultData*) {

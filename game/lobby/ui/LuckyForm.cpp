@@ -235,7 +235,7 @@ void LuckyForm::OnStartGameClick() {
     SideGameUi::Toast(refusal);
     return;
   }
-  if (GetCashManager::Instance().LocalGetStrategyExchangeTaskList.empty()) {
+  if (GetCashManager::Instance().GetExchangeTaskData(true) == nullptr) {
     IsClickBtn = false;
     return;
   }
