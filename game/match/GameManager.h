@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -68,7 +69,10 @@ class GameManager : public QZ::QZInstance<GameManager> {
   bool IsChessCanSelect(int chess) const;
   std::vector<int> GetChessPathByRoll(int chess, int rollNum) const;
   void TurnOver(int chess);
-  void OnGuideStep() { TurnOver(guideChess); }
+  // Ends the tutorial turn that waits for its reward dialog. The waiting
+  // piece is used once: a later call (a second dialog, or a pick-up whose
+  // turn did not wait) ends no turn.
+  void OnGuideStep() { TurnOver(std::exchange(guideChess, -1)); }
   void ChangeCurRollTeam();
   void GetRewardRoll() { GrantRewardRoll(); }
   void Shake();

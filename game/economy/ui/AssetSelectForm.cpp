@@ -135,6 +135,9 @@ void AssetSelectForm::OnNormalGetClick() {
     IsClickBtn = false;
     return;
   }
+  // Without the advert badge the guide points at the free advert claim: the
+  // plain claim ends that guide step as well.
+  if (!AdBadgeShown()) UIChange::Fire(this, UIChangeEventType::GuideStep);
   AssetManager& assets = AssetManager::Instance();
   const Engine::Ref<AssetSelectForm> self(this);
   assets.ReceiveAsset(*mAssetFormData, assets.AssetRequstId(), [self](bool ret, const QZNormalMissionResultData*) {

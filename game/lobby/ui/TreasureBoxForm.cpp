@@ -9,6 +9,7 @@
 #include "game/lobby/ui/SideGameUi.h"
 #include "game/lobby/ui/TreasureBoxReward.h"
 #include "game/match/GameDataManager.h"
+#include "game/match/GameManager.h"
 #include "game/match/ui/FormFind.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/QZMaxAdCallData.h"
@@ -280,6 +281,12 @@ void TreasureBoxOpenNowForm::OnCloseClickEvent() {
   Boxes().AddBox(1);
   OnCloseClick();
   AdManager::Instance().ToGiveUpAdReward(true);
+  // A box kept during the tutorial opens no reward dialog: its guide step
+  // ends here, and so does the match's turn that waits for that dialog.
+  if (!GameDataManager::Instance().GetGameData().mIsCompleteGameGuide) {
+    UIChange::Fire(this, UIChangeEventType::GuideStep);
+    GameManager::Instance().OnGuideStep();
+  }
 }
 
 void TreasureBoxOpenNowForm::OnClose(bool isShutdown, const std::any& userData) {
