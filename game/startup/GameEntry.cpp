@@ -1,11 +1,13 @@
 #include "game/startup/GameEntry.h"
 
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/world/Camera.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/base/FrameworkEntry.h"
+#include "framework/base/Log.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/datanode/DataNodeComponent.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -34,6 +36,7 @@
 #include "runtime/platform/PlatformComponentBase.h"
 #include "runtime/store/QZDictionaryData.h"
 #include "runtime/ui/UIUtils.h"
+#include "runtime/util/AssetUtility.h"
 
 namespace QZ::Main {
 
@@ -75,9 +78,29 @@ void GameEntry::Start() {
   if (procedure && procedure->IsInitialized() && !procedure->CurrentProcedure()) procedure->Start();
 }
 
+// The forms' atlases are named "<Module>_<Name>" and live under UI/<Module>/Atlas; the board's
+// and the pieces' ("MapAtlas", "ChessAtlas") have no module and are built under Entity/Atlas.
 Engine::SpriteAtlasManager::AtlasRequested GameEntry::AtlasRequestHandler() const {
   return [](const std::string& atlasName, Engine::SpriteAtlasManager::AtlasCallback answer) {
-    UIUtils::ReplaceAtlas(atlasName, std::move(answer));
+    if (AssetUtility::AtlasModule(atlasName) != atlasName) {
+      UIUtils::ReplaceAtlas(atlasName, std::move(answer));
+      return;
+    }
+    Framework::ResourceComponent* resource = Resource();
+    if (!resource) return;
+    const std::string asset =
+        std::string(AssetUtility::ResourceRoot) + "Entity/Atlas/" + atlasName + AssetUtility::AtlasExtension;
+    Framework::LoadAssetCallbacks callbacks;
+    callbacks.LoadAssetSuccessCallback = [answer](const std::string&, Engine::Object* loaded, float, const std::any&) {
+      answer(dynamic_cast<Engine::SpriteAtlas*>(loaded));
+    };
+    callbacks.LoadAssetFailureCallback = [answer, atlasName, asset](const std::string&, Framework::LoadResourceStatus,
+                                                                    const std::string& error, const std::any&) {
+      Framework::Log::Error("Can not load Atlas '" + atlasName + "' from '" + asset + "' with error message '" +
+                            error + "'.");
+      answer(nullptr);
+    };
+    resource->LoadAsset(asset, callbacks);
   };
 }
 

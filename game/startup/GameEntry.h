@@ -39,7 +39,8 @@ class GameEntry : public GameEntryBase {
  protected:
   void Start() override;
   void OnDestroy() override;
-  // Atlases that templates ask for load under the "UI" root.
+  // Atlases that templates ask for load under the "UI" root, the entities' ones
+  // (a name without a module) from Entity/Atlas.
   Engine::SpriteAtlasManager::AtlasRequested AtlasRequestHandler() const override;
 
  private:

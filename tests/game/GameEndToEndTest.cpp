@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/world/SpriteRenderer.h"
+#include "framework/entity/EntityComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/utility/TimeSpan.h"
 #include "game/economy/AssetManager.h"
@@ -22,6 +24,7 @@
 #include "game/lobby/TurntableManager.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
+#include "game/match/MapLogic.h"
 #include "game/match/ui/TeamSelectForm.h"
 #include "game/lobby/ui/HomeForm.h"
 #include "game/platform/LocalSDKManger.h"
@@ -205,6 +208,17 @@ TEST_F(GameEndToEnd, TheFirstRunGoesFromBootThroughTheLoginIntoTheTutorialMatch)
   EXPECT_TRUE(WaitFor(UIFormId::GameForm));
   EXPECT_NE(Form(UIFormId::PlayerInfoForm), nullptr);
   EXPECT_EQ(Form(UIFormId::HomeForm), nullptr);
+  // The board and its pieces take their sprites from the entity atlases the game loads itself.
+  Step(2);
+  const std::vector<QZ::Main::MapLogic*> boards =
+      GameEntry::Entity()->InstanceRoot()->GetComponentsInChildren<QZ::Main::MapLogic>();
+  ASSERT_EQ(boards.size(), 1u);
+  const std::vector<Engine::SpriteRenderer*> renderers =
+      GameEntry::Entity()->InstanceRoot()->GetComponentsInChildren<Engine::SpriteRenderer>();
+  ASSERT_FALSE(renderers.empty());
+  for (const Engine::SpriteRenderer* renderer : renderers) {
+    EXPECT_NE(renderer->sprite(), nullptr) << renderer->gameObject()->name();
+  }
 
   // The tutorial match played on to its end dialog, closed as a player
   // closes it: the lobby follows and the next start skips the tutorial.
