@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StartupTest.h"
+#include "TutorialPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -218,6 +219,28 @@ TEST_F(GameEndToEnd, TheFirstRunGoesFromBootThroughTheLoginIntoTheTutorialMatch)
   for (const Engine::SpriteRenderer* renderer : renderers) {
     EXPECT_NE(renderer->sprite(), nullptr) << renderer->gameObject()->name();
   }
+
+  // The tutorial match played on to its end dialog, closed as a player
+  // closes it: the lobby follows and the next start skips the tutorial.
+  Testing::TutorialPlayer player(GameEntry::UI(), Testing::TutorialPlayer::Style::FollowsTheGuide);
+  double played = 0.0;
+  for (double seconds = 0.0; seconds < 1200.0 && !Form(UIFormId::VictoryTipsForm); seconds += 0.05) {
+    player.Act(played);
+    Step(1, 0.05);
+    played = seconds;
+  }
+  ASSERT_NE(Form(UIFormId::VictoryTipsForm), nullptr)
+      << "stalled at " << played << " s; open forms: " << player.OpenForms() << "; taps: " << player.Taps();
+  EXPECT_GT(player.taps["piece"], 0) << player.Taps();
+  RunFor(1.0);  // the player reads the dialog
+  Click(UIFormId::VictoryTipsForm, "Content/BG/Btn_Close");
+  ASSERT_TRUE(WaitForProcedure<ProcedureMain>());
+  ASSERT_TRUE(WaitFor(UIFormId::HomeForm)) << player.OpenForms();
+  EXPECT_EQ(Form(UIFormId::VictoryTipsForm), nullptr);
+  EXPECT_FALSE(GameManager::Instance().IsMatchOpen());
+  EXPECT_TRUE(GameDataManager::Instance().GetGameData().mIsCompleteGameGuide);
+  EXPECT_NE(GameEntry::Setting()->GetString(GameDataManager::Key, "").find("\"IsCompleteGameGuide\":true"), std::string::npos)
+      << "the completion is stored";
 }
 
 TEST_F(GameEndToEnd, ALobbySessionPlaysTheSideFeaturesAndEveryMode) {

@@ -34,6 +34,7 @@
 #include "game/platform/QZSDKLogicManager.h"
 #include "game/startup/ui/UGuiGroupHelper.h"
 #include "game/startup/ui/UIExtension.h"
+#include "FormTaps.h"
 #include "FormTest.h"
 
 namespace Testing {
@@ -123,22 +124,8 @@ class MatchScreenTest : public ManagerTest {
     return Form() != nullptr;
   }
 
-  static Engine::PointerEventData Pointer(Engine::Vector2 screen) {
-    Engine::PointerEventData data;
-    data.position = screen;
-    data.pressPosition = screen;
-    return data;
-  }
-  // A tap on a button of a form, by its path under the form root; false
-  // when it is not there or not shown.
-  static bool TapIn(const Engine::Component& form, const std::string& path) {
-    Engine::Transform* at = form.transform()->Find(path);
-    auto* button = at ? at->gameObject()->GetComponent<Engine::Button>() : nullptr;
-    if (!button || !at->gameObject()->activeInHierarchy()) return false;
-    Engine::PointerEventData data = Pointer({});
-    button->OnPointerClick(data);
-    return true;
-  }
+  static Engine::PointerEventData Pointer(Engine::Vector2 screen) { return PointerAt(screen); }
+  static bool TapIn(const Engine::Component& form, const std::string& path) { return TapButtonIn(form, path); }
   // A tap on a button of the open match screen.
   bool Tap(const std::string& path) { return Form() && TapIn(*Form(), path); }
   bool IsOpen(QZ::Main::UIFormId id) const { return QZ::Main::UIExtension::HasUIForm(ui, id); }
