@@ -79,6 +79,15 @@ void QZTalkingDataManager::OnReward(double currencyAmount, const std::string& re
   SendMission("onReward", {{"currencyAmount", currencyAmount}, {"reason", reason}});
 }
 
+void QZTalkingDataManager::OnPurchase(const std::string& item, int itemNumber, double priceInVirtualCurrency) {
+  SendMission("onPurchase",
+              {{"item", item}, {"itemNumber", itemNumber}, {"priceInVirtualCurrency", priceInVirtualCurrency}});
+}
+
+void QZTalkingDataManager::OnUse(const std::string& item, int itemNumber) {
+  SendMission("onUse", {{"item", item}, {"itemNumber", itemNumber}});
+}
+
 void QZTalkingDataManager::UpdateProfile(bool isWx, int level, const std::string& gameServer) {
   const std::string& loginId = LoginId();
   if (loginId.empty()) return;

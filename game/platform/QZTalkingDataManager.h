@@ -31,6 +31,8 @@ class QZTalkingDataManager : public RunScopedInstance<QZTalkingDataManager>, pub
   void OnCompleted(const std::string& missionId);
   void OnFailed(const std::string& missionId, const std::string& cause);
   void OnReward(double currencyAmount, const std::string& reason);
+  void OnPurchase(const std::string& item, int itemNumber, double priceInVirtualCurrency);
+  void OnUse(const std::string& item, int itemNumber);
   // Sent whenever the player has a login id, initialised or not.
   void UpdateProfile(bool isWx, int level, const std::string& gameServer);
   void UpdateLevel(int level);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,39 @@ TEST_F(AnalyticsTest, EventsCarryTheirAcceptedParametersAndTheCounterCopyTheRedP
   EXPECT_TRUE((*LastCall("Platform transit TalkingData_customMethod"))["eventData"].contains("userId"));
   Analytics().OnEvent("Main_Quick", false);
   EXPECT_FALSE((*LastCall("Platform transit TalkingData_customMethod"))["eventData"].contains("userId"));
+}
+
+TEST_F(AnalyticsTest, MissionAndItemCallsCarryTheirFieldsOnceTheSdkIsInitialised) {
+  struct Case {
+    std::function<void()> send;
+    const char* call;
+    const char* fields;
+  };
+  QZTalkingDataManager& analytics = Analytics();
+  const std::vector<Case> cases = {
+      {[&] { analytics.OnBegin("Quick"); }, "onBegin", R"({"missionId":"Quick"})"},
+      {[&] { analytics.OnCompleted("Quick"); }, "onCompleted", R"({"missionId":"Quick"})"},
+      {[&] { analytics.OnFailed("Quick", "quit"); }, "onFailed", R"({"missionId":"Quick","cause":"quit"})"},
+      {[&] { analytics.OnReward(2.5, "PassStage"); }, "onReward", R"({"currencyAmount":2.5,"reason":"PassStage"})"},
+      {[&] { analytics.OnPurchase("Shield", 2, 0.5); }, "onPurchase",
+       R"({"item":"Shield","itemNumber":2,"priceInVirtualCurrency":0.5})"},
+      {[&] { analytics.OnUse("Shield", 1); }, "onUse", R"({"item":"Shield","itemNumber":1})"},
+  };
+  for (const Case& c : cases) c.send();
+  EXPECT_FALSE(LastCall("Platform transit").has_value()) << "dropped before the SDK is initialised";
+
+  StartAnalytics();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    c.send();
+    auto sent = LastCall("Platform transit TalkingData_customMethod");
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ((*sent)["executeName"], c.call);
+    EXPECT_EQ((*sent)["callBackName"].get<std::string>().rfind(std::string(c.call) + "_", 0), 0u);
+    sent->erase("executeName");
+    sent->erase("callBackName");
+    EXPECT_EQ(sent->dump(), QZ::Record::Json::parse(c.fields).dump());
+  }
 }
 
 TEST_F(AnalyticsTest, ProfileNeedsALoginIdButNotTheSdk) {

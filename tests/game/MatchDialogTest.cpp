@@ -2,11 +2,13 @@
 
 #include "framework/event/EventHandler.h"
 #include "game/economy/AssetManager.h"
+#include "game/economy/ui/GetCashForm.h"
 #include "game/lobby/ReviewForm.h"
 #include "game/match/GameStateChangeEventArgs.h"
 #include "game/match/ui/ChessFinishRewardForm.h"
 #include "game/match/ui/VictoryTipsForm.h"
 #include "game/platform/AdManager.h"
+#include "game/startup/RegionInfoManager.h"
 #include "game/startup/tables/QZChessFinishRewardInfo.h"
 #include "game/startup/ui/UiManager.h"
 #include "MatchScreenTest.h"
@@ -107,6 +109,22 @@ TEST_F(MatchDialogs, ASecondTutorialEndOnlyReportsTheStage) {
   EXPECT_TRUE(GameDataManager::Instance().TempCompleteGameGuide);
   EXPECT_FALSE(IsOpen(UIFormId::VictoryTipsForm));
   EXPECT_TRUE(settings->GetBool(ReviewForm::ShowReviewKey, false)) << "the rating prompt is offered once";
+}
+
+// In Indonesia outside the organic flow the tutorial end leads to the
+// cash-out screen, which offers the lucky wheel when it closes.
+TEST_F(MatchDialogs, AnIndonesianTutorialEndOpensTheCashOutScreenThatOffersTheWheel) {
+  Veteran();
+  RegionInfoManager::Instance().SetCountryName("ID");
+  auto* form = Open<VictoryTipsForm>(UIFormId::VictoryTipsForm);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(TapIn(*form, "Content/BG/Btn_Close"));
+  Step(3);
+  auto* cash = dynamic_cast<GetCashForm*>(UIExtension::GetUIForm(ui, UIFormId::GetCashForm));
+  ASSERT_NE(cash, nullptr);
+  EXPECT_EQ(cash->Data.mCountry, Country::Indonesia);
+  EXPECT_TRUE(cash->Data.mNeedCheckSign);
+  EXPECT_FALSE(settings->GetBool(ReviewForm::ShowReviewKey, false)) << "the wheel or the prompt waits for the close";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -171,9 +172,11 @@ class RealMatchWhole : public Testing::ManagerTest {
     LocalSDKManger::Instance().Init();
     QZSDKLogicManager::Instance().ChangerStrategyId(3, true);  // USA, the default country
     GameDataManager::Instance().CompleteGameGuide();
-    GameDataManager::Instance().AddGamePlay(2, GameMode::Local, 2);  // not the first match
-    PlayerManager::Instance().NewDayInit(true);
-    PlayerManager::Instance().NewDayInit(true);  // the second game day: no new-player six
+    PlayerManager::Instance().NewDayInit(true);  // the first login's game day
+    if (!FreshInstall()) {
+      GameDataManager::Instance().AddGamePlay(2, GameMode::Local, 2);  // not the first match
+      PlayerManager::Instance().NewDayInit(true);  // the second game day: no new-player six
+    }
     AssetManager& assets = AssetManager::Instance();
     int loaded = 0;
     assets.GetStrategyConfig(true, [&](bool ok, const QZStrategyConfigData&) { loaded += ok; });
@@ -181,10 +184,14 @@ class RealMatchWhole : public Testing::ManagerTest {
     assets.UpdateAssetsInfo(true, [&](bool ok, const QZNormalAssetsInfoData&) { loaded += ok; });
     RunFor(0.3);
     ASSERT_EQ(loaded, 3);
+    if (FreshInstall()) return;
     // The day's board red packets: 28 of 30 claimed, 2 left.
     for (int i = 0; i < 28; ++i) Claim("LuckyCoin", 150);
     RunFor(0.3);
+    boardRedPackets = 2;
   }
+  // True for the first matches of a fresh install: game day one, nothing played or claimed.
+  virtual bool FreshInstall() const { return false; }
   void TearDown() override {
     GameManager::ReleaseInstance();
     EmojiManager::ReleaseInstance();
@@ -205,6 +212,7 @@ class RealMatchWhole : public Testing::ManagerTest {
   }
 
   PlatformComponent* platform = nullptr;
+  std::optional<int> boardRedPackets;  // at each match's begin; none: the most the board shows
 
   int RedPacketsOnTheBoard() const {
     int count = 0;
@@ -212,13 +220,15 @@ class RealMatchWhole : public Testing::ManagerTest {
       count += GameManager::Instance().IsHongBaoPoint(square) ? 1 : 0;
     return count;
   }
-  void Play(const CreateGameData& request, uint32_t seed, Totals& totals) {
+  void Play(const CreateGameData& request, uint32_t seed, Totals& totals,
+            const std::function<void()>& alsoAfterBegin = {}) {
     SCOPED_TRACE("mode " + std::to_string(static_cast<int>(request.gameMode)) + " players " +
                  std::to_string(request.playerNum) + " seed " + std::to_string(seed));
     Engine::Random::Reset(seed);
     const bool rich = AssetManager::Instance().LocalHongBaoAllNum >= 0.8 * kBigWithdrawCost;
-    PlayAndCheck(GameManager::Instance(), request, true, totals, [this, rich, &request] {
-      EXPECT_EQ(RedPacketsOnTheBoard(), 2);
+    PlayAndCheck(GameManager::Instance(), request, true, totals, [this, rich, &request, &alsoAfterBegin] {
+      EXPECT_EQ(RedPacketsOnTheBoard(), boardRedPackets.value_or(GameManager::Instance().MaxHongBaoNum));
+      if (alsoAfterBegin) alsoAfterBegin();
       if (!rich || request.gameMode == GameMode::Stage) return;
       for (const ChessTeamData& side : GameManager::Instance().ChessTeamDatas)
         EXPECT_EQ(side.teamAiLevel, side.chessTeam == request.selectTeam ? 1 : 6);
@@ -252,6 +262,38 @@ TEST_F(RealMatchWhole, EveryModePlaysToOneConsistentEndOverTheGamesManagers) {
   EXPECT_EQ(totals.matches, 16);
   EXPECT_EQ(totals.collectEnds, 4);
   EXPECT_GT(totals.captures, 0);
+}
+
+// The first matches of a fresh install after the tutorial, on its first game
+// day with nothing claimed: the first match's computers play at level 1, the
+// player's first-day six comes, and the board shows the most red packets.
+class FreshInstallMatch : public RealMatchWhole {
+ protected:
+  bool FreshInstall() const override { return true; }
+};
+
+TEST_F(FreshInstallMatch, FirstMatchesPlayTheNewPlayersLevelsSixAndFullBoard) {
+  ASSERT_EQ(PlayerManager::Instance().UserData().GameDay(), 1);
+  ASSERT_EQ(GameDataManager::Instance().GetGameData().mGamePlayCount, 0);
+  ASSERT_EQ(AssetManager::Instance().GetAssetMissionRemain("LuckyCoin", true), 30);
+  ASSERT_DOUBLE_EQ(GetCashManager::Instance().GetCurBigWithdrawtCostAssets(), kBigWithdrawCost);
+  Totals totals;
+  const CreateGameData quick(GameMode::Quick, ChessTeam::Blue, MapSize::Min, 4, 4, 100);
+  Play(quick, 700, totals, [] {
+    for (const ChessTeamData& side : GameManager::Instance().ChessTeamDatas)
+      EXPECT_EQ(side.teamAiLevel, side.chessTeam == ChessTeam::Blue ? GameManager::PlayerAutoAiLevel : 1)
+          << "the first match";
+  });
+  EXPECT_TRUE(GameManager::Instance().HasRoll6) << "the first day's six";
+  // The second match draws its computers from the level table.
+  Play(CreateGameData(GameMode::Local, ChessTeam::Red, MapSize::Normal, 2, 4, 100), 701, totals, [] {
+    for (const ChessTeamData& side : GameManager::Instance().ChessTeamDatas) {
+      if (side.chessTeam != ChessTeam::Red) {
+        EXPECT_TRUE(side.teamAiLevel >= 1 && side.teamAiLevel <= 6);
+      }
+    }
+  });
+  EXPECT_EQ(totals.matches, 2);
 }
 
 TEST_F(RealMatchWhole, StageMatchesFollowTheShippedStageRows) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/economy/ui/GetCashFormData.h"
 #include "game/lobby/ReviewForm.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/GameManager.h"
@@ -56,7 +57,7 @@ void VictoryTipsForm::OnSureClick() {
 void VictoryTipsForm::OnClose(bool isShutdown, const std::any& userData) {
   const RegionInfoManager& region = RegionInfoManager::Instance();
   if (region.IsIDNotNativeFlow()) {
-    UiManager::Instance().DoOpenUIForm(UIFormId::GetCashForm, std::any(region.GetCountry()));
+    UiManager::Instance().DoOpenUIForm(UIFormId::GetCashForm, std::any(GetCashFormData{region.GetCountry(), true}));
   } else {
     ReviewForm::ShowOnce();
   }
