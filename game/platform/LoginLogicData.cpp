@@ -10,6 +10,7 @@
 #include "game/economy/UserLevelManager.h"
 #include "game/lobby/SignManager.h"
 #include "game/platform/LocalSDKManger.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/platform/QZPrivacyInfosData.h"
 #include "game/platform/QZSDKLogicManager.h"
 #include "game/platform/QZTalkingDataManager.h"
@@ -110,7 +111,8 @@ void LoginLogicData::StepRetryDialog(std::function<void()> action) {
 
 void LoginLogicData::CheckLoginStep(LoginLogicStep step) {
   QZDebug::Log(std::string("登陆类型： ") + LoginLogicStepName(step), "FFCC00");
-  Engine::SafeInvoke([&] {
+  const int index = mStepIndex;
+  const bool ran = Engine::SafeInvoke([&] {
     switch (step) {
       case LoginLogicStep::InitLocalData:
         InitLocalData();
@@ -153,6 +155,15 @@ void LoginLogicData::CheckLoginStep(LoginLogicStep step) {
         break;
     }
   });
+  // A step that threw would otherwise stay Runing for ever; unless it had
+  // already ended, it fails like a failed reply, and any reply of the
+  // abandoned attempt is dropped.
+  if (ran || index != mStepIndex || index < 0 || index >= static_cast<int>(mStepList.size()) ||
+      mStepList[static_cast<size_t>(index)].Status != LoginLogicStatus::Runing)
+    return;
+  alive_ = std::make_shared<int>(0);
+  StepRetryDialog([this] { StepRetry(); });
+  QZDebug::Error(std::string("login step failed: ") + LoginLogicStepName(step));
 }
 
 // A reply reaches the sequence only while it exists; a failed one (except
@@ -194,7 +205,8 @@ void LoginLogicData::CheckLogin() {
   auto onUser = [this](bool ret, const QZUserBeanData& record) {
     if (ret) {
       StepComplete();
-    } else if (record.code == -1) {
+    } else if (record.code == -1 || record.code == PlatformComponent::kTimeOutCode) {
+      // A network failure, or no answer at all: ask again after the dialog.
       Fail(record);
     } else {
       mLoginSdkStatus = LoginLogicSdkStatus::Visitor;

@@ -43,7 +43,8 @@ struct LoginLogicFromData {
 // started per frame, each ending when its replies arrive. A failed reply
 // opens the retry dialog, whose button runs the whole step again. No step
 // waits for ever: a platform call that gets no answer is answered with a
-// failure by the platform bridge's time-out.
+// failure by the platform bridge's time-out, and a step that throws fails
+// as a failed reply does.
 class LoginLogicData {
  public:
   std::vector<LoginLogicFromData> mStepList;

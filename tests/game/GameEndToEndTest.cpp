@@ -1,6 +1,7 @@
-// The whole program on the shipped content, in a fresh data folder: boot,
-// login, then the tutorial match on a first run or the lobby, and from the
-// lobby every match mode started and left again.
+// The whole program on the shipped content, in a fresh data folder: a first
+// run from boot through the login and the tutorial match into the lobby,
+// where every match mode is started and left and the side features are
+// used; and later launches that go straight to the lobby.
 
 #include <gtest/gtest.h>
 
@@ -117,9 +118,10 @@ class GameEndToEnd : public Testing::StartupTest {
     }
   }
 
-  // The lucky wheel that greets the first lobby of the day: one free spin,
-  // its prize paid, then closed.
+  // The lucky wheel, opened from the lobby: one free spin, its prize paid,
+  // then closed.
   void SpinTheWheel() {
+    Click(UIFormId::HomeForm, "Content/Buttom/Btn_TurnTable");
     ASSERT_TRUE(WaitFor(UIFormId::TurntableForm));
     const TurnTableData& wheel = TurntableManager::Instance().turnTableData;
     const int spins = wheel.DialPlayNums();
@@ -170,6 +172,69 @@ class GameEndToEnd : public Testing::StartupTest {
     EXPECT_EQ(Form(UIFormId::GetCashForm), nullptr);
   }
 
+  // Boot and login of a first run end in the tutorial match, drawn with
+  // the game's own sprites.
+  void EnterTheTutorialMatch() {
+    ASSERT_TRUE(WaitForProcedure<ProcedureInGame>());
+    const GameManager& game = GameManager::Instance();
+    EXPECT_EQ(game.CurGameMode, GameMode::Local);
+    EXPECT_EQ(game.CurPlayerNum, 2);
+    EXPECT_EQ(game.CurMapSize, MapSize::Min);
+    EXPECT_TRUE(WaitFor(UIFormId::GameForm));
+    EXPECT_NE(Form(UIFormId::PlayerInfoForm), nullptr);
+    EXPECT_EQ(Form(UIFormId::HomeForm), nullptr);
+    // The board and its pieces take their sprites from the entity atlases the game loads itself.
+    Step(2);
+    const std::vector<QZ::Main::MapLogic*> boards =
+        GameEntry::Entity()->InstanceRoot()->GetComponentsInChildren<QZ::Main::MapLogic>();
+    ASSERT_EQ(boards.size(), 1u);
+    const std::vector<Engine::SpriteRenderer*> renderers =
+        GameEntry::Entity()->InstanceRoot()->GetComponentsInChildren<Engine::SpriteRenderer>();
+    ASSERT_FALSE(renderers.empty());
+    for (const Engine::SpriteRenderer* renderer : renderers) {
+      EXPECT_NE(renderer->sprite(), nullptr) << renderer->gameObject()->name();
+    }
+  }
+
+  // The tutorial match played on to its end dialog, closed as a player
+  // closes it: the lobby follows and the next start skips the tutorial.
+  void PlayTheTutorialIntoTheLobby() {
+    Testing::TutorialPlayer player(GameEntry::UI(), Testing::TutorialPlayer::Style::FollowsTheGuide);
+    double played = 0.0;
+    for (double seconds = 0.0; seconds < 1200.0 && !Form(UIFormId::VictoryTipsForm); seconds += 0.05) {
+      player.Act(played);
+      Step(1, 0.05);
+      played = seconds;
+    }
+    ASSERT_NE(Form(UIFormId::VictoryTipsForm), nullptr)
+        << "stalled at " << played << " s; open forms: " << player.OpenForms() << "; taps: " << player.Taps();
+    EXPECT_GT(player.taps["piece"], 0) << player.Taps();
+    RunFor(1.0);  // the player reads the dialog
+    Click(UIFormId::VictoryTipsForm, "Content/BG/Btn_Close");
+    ASSERT_TRUE(WaitForProcedure<ProcedureMain>());
+    ASSERT_TRUE(WaitFor(UIFormId::HomeForm)) << player.OpenForms();
+    EXPECT_EQ(Form(UIFormId::VictoryTipsForm), nullptr);
+    EXPECT_FALSE(GameManager::Instance().IsMatchOpen());
+    EXPECT_TRUE(GameDataManager::Instance().GetGameData().mIsCompleteGameGuide);
+    EXPECT_NE(GameEntry::Setting()->GetString(GameDataManager::Key, "").find("\"IsCompleteGameGuide\":true"),
+              std::string::npos)
+        << "the completion is stored";
+  }
+
+  // The settings file holds everything the run kept, and reads back.
+  static void ExpectTheSettingsFileHoldsTheRun() {
+    Framework::SettingComponent* live = GameEntry::Setting();
+    ASSERT_TRUE(live->Save());
+    QZ::DefaultSettingHelper file;
+    ASSERT_TRUE(file.Load());
+    const auto names = live->GetAllSettingNames();
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(file.Count(), static_cast<int>(names->size()));
+    for (const std::string& name : *names) EXPECT_EQ(file.GetString(name), live->GetString(name, "")) << name;
+    for (const char* key : {"Setting.Language", "UserData", "GameData", "TurnTableData", "GameCountryName"})
+      EXPECT_TRUE(file.HasSetting(key)) << key;
+  }
+
   // From the lobby into a match of `mode` and back through the exit button,
   // its question and the result screen's home button.
   void PlayAndLeave(GameMode mode, const std::string& homeButton) {
@@ -198,80 +263,30 @@ class GameEndToEnd : public Testing::StartupTest {
   }
 };
 
-TEST_F(GameEndToEnd, TheFirstRunGoesFromBootThroughTheLoginIntoTheTutorialMatch) {
+// One player's first run in a fresh data folder, from boot to the last
+// feature of the lobby, and the settings file it leaves behind.
+TEST_F(GameEndToEnd, TheFirstRunGoesFromBootThroughTheTutorialIntoTheLobbyAndEveryFeature) {
   Launch(false);
-  ASSERT_TRUE(WaitForProcedure<ProcedureInGame>());
-  const GameManager& game = GameManager::Instance();
-  EXPECT_EQ(game.CurGameMode, GameMode::Local);
-  EXPECT_EQ(game.CurPlayerNum, 2);
-  EXPECT_EQ(game.CurMapSize, MapSize::Min);
-  EXPECT_TRUE(WaitFor(UIFormId::GameForm));
-  EXPECT_NE(Form(UIFormId::PlayerInfoForm), nullptr);
-  EXPECT_EQ(Form(UIFormId::HomeForm), nullptr);
-  // The board and its pieces take their sprites from the entity atlases the game loads itself.
-  Step(2);
-  const std::vector<QZ::Main::MapLogic*> boards =
-      GameEntry::Entity()->InstanceRoot()->GetComponentsInChildren<QZ::Main::MapLogic>();
-  ASSERT_EQ(boards.size(), 1u);
-  const std::vector<Engine::SpriteRenderer*> renderers =
-      GameEntry::Entity()->InstanceRoot()->GetComponentsInChildren<Engine::SpriteRenderer>();
-  ASSERT_FALSE(renderers.empty());
-  for (const Engine::SpriteRenderer* renderer : renderers) {
-    EXPECT_NE(renderer->sprite(), nullptr) << renderer->gameObject()->name();
-  }
-
-  // The tutorial match played on to its end dialog, closed as a player
-  // closes it: the lobby follows and the next start skips the tutorial.
-  Testing::TutorialPlayer player(GameEntry::UI(), Testing::TutorialPlayer::Style::FollowsTheGuide);
-  double played = 0.0;
-  for (double seconds = 0.0; seconds < 1200.0 && !Form(UIFormId::VictoryTipsForm); seconds += 0.05) {
-    player.Act(played);
-    Step(1, 0.05);
-    played = seconds;
-  }
-  ASSERT_NE(Form(UIFormId::VictoryTipsForm), nullptr)
-      << "stalled at " << played << " s; open forms: " << player.OpenForms() << "; taps: " << player.Taps();
-  EXPECT_GT(player.taps["piece"], 0) << player.Taps();
-  RunFor(1.0);  // the player reads the dialog
-  Click(UIFormId::VictoryTipsForm, "Content/BG/Btn_Close");
-  ASSERT_TRUE(WaitForProcedure<ProcedureMain>());
-  ASSERT_TRUE(WaitFor(UIFormId::HomeForm)) << player.OpenForms();
-  EXPECT_EQ(Form(UIFormId::VictoryTipsForm), nullptr);
-  EXPECT_FALSE(GameManager::Instance().IsMatchOpen());
-  EXPECT_TRUE(GameDataManager::Instance().GetGameData().mIsCompleteGameGuide);
-  EXPECT_NE(GameEntry::Setting()->GetString(GameDataManager::Key, "").find("\"IsCompleteGameGuide\":true"), std::string::npos)
-      << "the completion is stored";
-}
-
-TEST_F(GameEndToEnd, ALobbySessionPlaysTheSideFeaturesAndEveryMode) {
-  LaunchIntoTheLobby();
-  SpinTheWheel();
-  SignIn();
-  TryCashOut();
+  ASSERT_NO_FATAL_FAILURE(EnterTheTutorialMatch());
+  ASSERT_NO_FATAL_FAILURE(PlayTheTutorialIntoTheLobby());
   GiveRedPackets(100000);
   // In the order they unlock: a Quick match opens Collect, a Collect match
   // opens Online and Stage.
-  PlayAndLeave(GameMode::Local, "Content/Center/Btn_Local");
-  PlayAndLeave(GameMode::Quick, "Content/Center/Btn_Quick");
-  PlayAndLeave(GameMode::Collect, "Content/Center/Btn_Collect");
-  PlayAndLeave(GameMode::Online, "Content/Center/Btn_Matching");
-  PlayAndLeave(GameMode::Stage, "Content/Center/Btn_Stage");
-  // The settings file holds everything the run kept, and reads back.
-  Framework::SettingComponent* live = GameEntry::Setting();
-  ASSERT_TRUE(live->Save());
-  QZ::DefaultSettingHelper file;
-  ASSERT_TRUE(file.Load());
-  const auto names = live->GetAllSettingNames();
-  ASSERT_TRUE(names.has_value());
-  EXPECT_EQ(file.Count(), static_cast<int>(names->size()));
-  for (const std::string& name : *names) EXPECT_EQ(file.GetString(name), live->GetString(name, "")) << name;
-  for (const char* key : {"Setting.Language", "UserData", "GameData", "TurnTableData", "GameCountryName"})
-    EXPECT_TRUE(file.HasSetting(key)) << key;
+  ASSERT_NO_FATAL_FAILURE(PlayAndLeave(GameMode::Local, "Content/Center/Btn_Local"));
+  ASSERT_NO_FATAL_FAILURE(PlayAndLeave(GameMode::Quick, "Content/Center/Btn_Quick"));
+  ASSERT_NO_FATAL_FAILURE(PlayAndLeave(GameMode::Collect, "Content/Center/Btn_Collect"));
+  ASSERT_NO_FATAL_FAILURE(PlayAndLeave(GameMode::Online, "Content/Center/Btn_Matching"));
+  ASSERT_NO_FATAL_FAILURE(PlayAndLeave(GameMode::Stage, "Content/Center/Btn_Stage"));
+  ASSERT_NO_FATAL_FAILURE(SpinTheWheel());
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  ASSERT_NO_FATAL_FAILURE(TryCashOut());
+  ExpectTheSettingsFileHoldsTheRun();
 }
 
 // Each entry of the home screen opens its screen by form id.
 TEST_F(GameEndToEnd, EveryHomeButtonOpensItsScreen) {
   LaunchIntoTheLobby();
+  EXPECT_TRUE(WaitFor(UIFormId::TurntableForm)) << "the lucky wheel greets the first lobby of the day";
   std::vector<UIFormId> opened;
   GameForms::Instance().opener = [&](UIFormId id, std::any, UiFormOpenType) { opened.push_back(id); };
   const struct {

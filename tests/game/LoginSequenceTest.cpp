@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,7 @@ struct CheckLoginCase {
   LoginLogicSdkStatus status;
   int userCalls;
   bool dialog;
+  bool hostSilent = false;  // getUserInfo gets no answer: the bridge's time-out answers
 };
 
 class CheckLoginBranches : public LoginSequence, public testing::WithParamInterface<CheckLoginCase> {};
@@ -133,8 +135,14 @@ TEST_P(CheckLoginBranches, StatusCallAndDialog) {
   if (*c.storedLogin) Returning("IN", c.storedLogin);
   if (c.countryStored) Country("IN");
   if (c.reply) replies["getUserInfo"] = *c.reply;
+  if (c.hostSilent) replies.erase("getUserInfo");
   RunTo(1);
   for (int frame = 0; frame < 10 && login.mStepIndex == 1; ++frame) Frame();
+  if (c.hostSilent) {
+    EXPECT_TRUE(dialogs.empty());  // still waiting
+    RunFor(PlatformComponent::kReplyTimeOut + 1.0f);
+    Frame();
+  }
   EXPECT_EQ(login.mLoginSdkStatus, c.status);
   EXPECT_EQ(Calls("getUserInfo"), c.userCalls);
   EXPECT_EQ(!dialogs.empty(), c.dialog);
@@ -151,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckLoginCase{"NetworkFailure", false, "", QZ::Record::Json{{"ret", false}, {"code", -1}},
                        LoginLogicSdkStatus::None, 1, true},
         CheckLoginCase{"OtherFailure", false, "", QZ::Record::Json{{"ret", false}, {"code", 3}},
-                       LoginLogicSdkStatus::Visitor, 1, false}),
+                       LoginLogicSdkStatus::Visitor, 1, false},
+        CheckLoginCase{"NoSuchUser", false, "", QZ::Record::Json{{"ret", false}, {"code", -999}},
+                       LoginLogicSdkStatus::Visitor, 1, false},
+        CheckLoginCase{"NoAnswer", false, "", std::nullopt, LoginLogicSdkStatus::None, 1, true, true}),
     [](const testing::TestParamInfo<CheckLoginCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoginSequence, AStoredLoginKeepsTheUserIdOfAnalyticsOnALaterLaunch) {
@@ -189,6 +200,57 @@ TEST_F(LoginSequence, NetworkFailureWaitsForRetryThenAsksAgainOnTheNextFrame) {
   Frame();  // and runs
   EXPECT_EQ(Calls("getUserInfo"), 2);
   EXPECT_EQ(login.mStepIndex, 2);
+}
+
+// An unanswered user query is not taken for "no such user": the player
+// gets the retry dialog, and no visitor account is made.
+TEST_F(LoginSequence, AUserQueryWithoutAnAnswerEndsInTheRetryDialogAndTheRetryLogsIn) {
+  replies.erase("getUserInfo");
+  RunTo(1);
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  const auto callBackName = host->Last("getUserInfo")->json["callBackName"].get<std::string>();
+  RunFor(PlatformComponent::kReplyTimeOut + 1.0f);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].Content, LocalizationManager::Instance().GetString("Common.NetConnectFail"));
+  EXPECT_GE(logs->Count(Engine::LogType::Log, "code: -404"), 1);
+  EXPECT_EQ(login.mStepIndex, 1);
+  // The host's late answer to the abandoned call changes nothing.
+  platform->DoCustomCallBack(QZ::Record::Json{{"callBackName", callBackName}, {"ret", true}, {"getId", "5"}}.dump());
+  Frame();
+  EXPECT_EQ(login.mStepIndex, 1);
+
+  replies["getUserInfo"] = {{"ret", true}, {"getId", "7"}};
+  PressRetry();
+  RunTo(12);
+  EXPECT_EQ(login.mStepIndex, 12);
+  EXPECT_EQ(Calls("getUserInfo"), 2);
+  EXPECT_EQ(Calls("registerVisitor"), 0);
+  EXPECT_EQ(login.mLoginSdkStatus, LoginLogicSdkStatus::None);
+  EXPECT_EQ(dialogs.size(), 1u);
+}
+
+// A step that throws shows the retry dialog instead of waiting for ever;
+// the retry runs it again.
+TEST_F(LoginSequence, AThrowingStepEndsInTheRetryDialog) {
+  Returning("IN", "42");
+  int ends = 0;
+  login.LoginEndAction = [&] {
+    if (++ends == 1) throw std::runtime_error("loading bar gone");
+  };
+  RunTo(11);
+  for (int frame = 0; frame < 10; ++frame) Frame();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(login.mStepIndex, 11);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].ConfirmText, LocalizationManager::Instance().GetString("Common.Retry"));
+  EXPECT_EQ(logs->Count(Engine::LogType::Exception, "loading bar gone"), 1);
+  EXPECT_EQ(logs->Count(Engine::LogType::Error, "login step failed: LoginEnd"), 1);
+
+  PressRetry();
+  RunTo(12);
+  EXPECT_EQ(login.mStepIndex, 12);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(dialogs.size(), 1u);
 }
 
 // In Indonesia steps 5 to 7 ask the platform account, then the local one;
