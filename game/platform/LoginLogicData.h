@@ -39,6 +39,12 @@ struct LoginLogicFromData {
   LoginLogicStatus Status = LoginLogicStatus::None;
 };
 
+// A player's platform id and whether the account is new.
+struct PlayerNetData {
+  std::string mPlayerId;
+  bool mNewUser = false;
+};
+
 // The login sequence run under the boot loading screen: twelve steps, one
 // started per frame, each ending when its replies arrive. A failed reply
 // opens the retry dialog, whose button runs the whole step again. No step

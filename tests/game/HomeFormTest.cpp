@@ -1,14 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "ShippedFormTest.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/sound/SoundAgent.h"
+#include "framework/sound/SoundComponent.h"
+#include "framework/sound/SoundGroup.h"
+#include "game/lobby/GuideManager.h"
+#include "game/lobby/ui/BubbleForm.h"
 #include "game/lobby/ui/HomeForm.h"
+#include "game/platform/StatManager.h"
+#include "game/startup/ui/GameForms.h"
+#include "game/startup/ui/UIChangeEventArgs.h"
 
 namespace {
 
-using QZ::Main::HomeForm;
+using namespace QZ::Main;
 
 TEST(HomeFormWithdrawTarget, AmountsAboveTenThousandShowInThousands) {
   const struct {
@@ -31,6 +47,217 @@ TEST(HomeFormWithdrawTarget, TheBarStaysWithinEmptyAndFull) {
                {std::numeric_limits<double>::quiet_NaN(), 100, 0.0f}};
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(HomeForm::WithdrawFill(c.balance, c.cost), c.fill) << c.balance << "/" << c.cost;
+}
+
+// The lobby from its shipped template; what it opens through GameForms is
+// recorded, not shown.
+class HomeScreen : public Testing::ShippedFormTest {
+ protected:
+  struct Opened {
+    UIFormId id;
+    std::any data;
+  };
+
+  void SetUp() override {
+    ShippedFormTest::SetUp();
+    home = OpenForm<HomeForm>(UIFormId::HomeForm);
+    ASSERT_NE(home, nullptr);
+    GameForms::Instance().opener = [this](UIFormId id, std::any data, UiFormOpenType) {
+      opened.push_back({id, std::move(data)});
+    };
+  }
+
+  Engine::Transform* Node(const std::string& path) const { return home->transform()->Find(path); }
+  std::vector<const Opened*> OpenedOf(UIFormId id) const {
+    std::vector<const Opened*> found;
+    for (const Opened& o : opened)
+      if (o.id == id) found.push_back(&o);
+    return found;
+  }
+
+  // Interstitial adverts shown today (the desktop build shows each at once).
+  static int Interstitials() { return StatManager::Instance().UserData.ChapinCount; }
+  // One tap on the click red packet whose draw comes out as `drawn`; true
+  // when an interstitial followed.
+  bool Tap(int drawn) {
+    const int before = Interstitials();
+    Engine::Random::ForceNext({static_cast<double>(drawn)});
+    home->OnDianjihongbaoClick();
+    ++taps;
+    return Interstitials() > before;
+  }
+  // Taps on to a count of `count` since the last advert, each with a draw
+  // that does not divide its count, so that none brings one.
+  void TapWithoutAdvertTo(int count) {
+    while (taps < count) {
+      const int next = taps + 1;
+      int drawn = 20;
+      while (next % drawn == 0) ++drawn;
+      ASSERT_FALSE(Tap(drawn)) << "tap " << next << " with " << drawn;
+    }
+  }
+  // From any count, on to the next multiple of 20, whose tap with a draw of
+  // 20 brings an advert and starts the count again.
+  void TapToAdvert() {
+    TapWithoutAdvertTo((taps / 20 + 1) * 20 - 1);
+    ASSERT_TRUE(Tap(20));
+    taps = 0;
+  }
+
+  HomeForm* home = nullptr;
+  std::vector<Opened> opened;
+  int taps = 0;  // since the last advert, as the test counts them
+};
+
+// The k-th tap since the last advert shows one when the number drawn from
+// 20 to 40 divides k: a chance of (divisors of k between 20 and 40) in 21.
+TEST_F(HomeScreen, TheClickRedPacketShowsAnInterstitialWhenItsDrawDividesTheTapCount) {
+  const struct {
+    int tap;
+    int chances;  // of 21
+  } cases[] = {{1, 0}, {19, 0}, {20, 1}, {21, 1}, {39, 1}, {40, 2}, {41, 0}, {60, 2}, {120, 4}};
+  for (const auto& c : cases) {
+    int chances = 0;
+    for (int drawn = 20; drawn <= 40; ++drawn) {
+      TapWithoutAdvertTo(c.tap - 1);
+      if (Tap(drawn)) {
+        ++chances;
+        taps = 0;
+      } else {
+        TapToAdvert();
+      }
+      Step();
+    }
+    EXPECT_EQ(chances, c.chances) << "tap " << c.tap;
+  }
+  EXPECT_EQ(logs->Count(Engine::LogType::Error, "Random: forced result"), 0) << "20 to 40 can all be drawn";
+}
+
+TEST_F(HomeScreen, AnInterstitialStartsTheTapCountAgain) {
+  TapWithoutAdvertTo(19);
+  ASSERT_TRUE(Tap(20));
+  // Without the reset the 10th tap would be the 30th and bring one.
+  for (int k = 1; k < 30; ++k) ASSERT_FALSE(Tap(30)) << k;
+  EXPECT_TRUE(Tap(30));
+}
+
+TEST_F(HomeScreen, ATapPunchesThePacketHidesTheFingerAndFillsTheBarASixthAtATime) {
+  ASSERT_NE(home->Image_Click, nullptr) << "the template supplies the widgets";
+  ASSERT_NE(home->iamge_ClickSlider, nullptr);
+  ASSERT_NE(home->ClickRPFinger, nullptr);
+  ASSERT_NE(home->Btn_ClickRP, nullptr);
+  EXPECT_FALSE(home->Btn_ClickRP->gameObject()->activeSelf()) << "the lobby does not show the packet";
+  home->ClickRPFinger->SetActive(true);
+  Engine::Transform* packet = home->Image_Click->transform();
+  const Engine::Image& bar = *home->iamge_ClickSlider;
+
+  home->Btn_ClickRP->onClick.Invoke();
+  EXPECT_FALSE(home->ClickRPFinger->activeSelf());
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f / 6) << "the first sixth at once";
+  RunFor(0.1);
+  EXPECT_NE(packet->localScale().y, 1.0f) << "punched";
+  EXPECT_FLOAT_EQ(packet->localScale().x, 1.0f) << "only in height";
+  RunFor(0.6);
+  EXPECT_EQ(packet->localScale(), Engine::Vector3(1, 1, 1));
+
+  for (int tap = 2; tap <= 5; ++tap) {
+    home->OnDianjihongbaoClick();
+    RunFor(0.35);
+    EXPECT_NEAR(bar.fillAmount(), tap / 6.0f, 1e-5f) << tap;
+  }
+  home->OnDianjihongbaoClick();  // the sixth fills the bar, which then empties
+  RunFor(0.2);
+  EXPECT_GT(bar.fillAmount(), 5 / 6.0f);
+  RunFor(0.15);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 0.0f);
+
+  home->OnDianjihongbaoClick();
+  home->OnDianjihongbaoClick();
+  home->OnDianjihongbaoClick();
+  home->OnDianjihongbaoClick();
+  home->OnDianjihongbaoClick();
+  home->OnDianjihongbaoClick();  // the twelfth, right after the eleventh
+  RunFor(0.1);
+  home->OnDianjihongbaoClick();  // and the thirteenth while the bar still fills
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f / 6) << "a tap is not wiped by the emptying before it";
+}
+
+TEST_F(HomeScreen, TheTapSoundCyclesThroughSixSounds) {
+  auto* sound = Framework::FrameworkEntry::AddComponent<Framework::SoundComponent>();
+  sound->AddSoundGroup("Sound", 1);
+  QZ::GameEntryBase::SetSound(sound);
+  const Framework::SoundAgent& agent = *sound->GetSoundGroup("Sound")->SoundAgents().front();
+  std::vector<std::string> played;
+  for (int tap = 1; tap <= 8; ++tap) {
+    home->OnDianjihongbaoClick();
+    RunFor(0.2);
+    played.push_back(agent.SoundAssetName());
+  }
+  const int expected[] = {1, 2, 3, 4, 5, 6, 1, 2};
+  for (int k = 0; k < 8; ++k)
+    EXPECT_NE(played[k].find("redpacket_tap_" + std::to_string(expected[k]) + "."), std::string::npos)
+        << "tap " << k + 1 << ": " << played[k];
+}
+
+// A second later the bubble opens over a rectangle that starts at the
+// bubble point: 0.1 to either side and 0.3 upward. The timer outlives the
+// lobby.
+TEST_F(HomeScreen, TheBubbleOpensASecondLaterAboveTheBubblePoint) {
+  const Engine::Vector3 p = Node("Content/ToolTransform/BubblePoint")->position();
+  home->InitBubbleRedPacket();
+  home->Close(true);
+  RunFor(0.9);
+  EXPECT_TRUE(OpenedOf(UIFormId::BubbleForm).empty());
+  RunFor(0.2);
+  const auto bubbles = OpenedOf(UIFormId::BubbleForm);
+  ASSERT_EQ(bubbles.size(), 1u);
+  const auto* data = std::any_cast<BubbleFormData>(&bubbles.front()->data);
+  ASSERT_NE(data, nullptr);
+  EXPECT_FLOAT_EQ(data->z, p.z);
+  EXPECT_FLOAT_EQ(data->x_min, p.x - 0.1f);
+  EXPECT_FLOAT_EQ(data->x_max, p.x + 0.1f);
+  EXPECT_FLOAT_EQ(data->y_min, p.y);
+  EXPECT_FLOAT_EQ(data->y_max, p.y + 0.3f);
+  RunFor(2.0);
+  EXPECT_EQ(OpenedOf(UIFormId::BubbleForm).size(), 1u) << "once";
+}
+
+// The step waits on the Quick button with the finger below its right; the
+// button's click moves the overlay on once.
+TEST_F(HomeScreen, TheQuickGuideWaitsOnTheQuickButtonUntilItIsClicked) {
+  GuideManager& guides = GuideManager::Instance();
+  guides.ClearQueue();
+  int steps = 0;
+  events->Subscribe(
+      UIChangeEventArgs::EventId(),
+      Framework::EventHandler(this, "GuideStep", [&steps](const void*, const Framework::GameEventArgs& e) {
+        steps += static_cast<const UIChangeEventArgs&>(e).EventType == UIChangeEventType::GuideStep;
+      }));
+  home->GuideInQuick();
+
+  ASSERT_EQ(guides.GuideList.size(), 1u);
+  const GuideFormData& step = *guides.GuideList.front();
+  Engine::Transform* quick = Node("Content/Center/Btn_Quick");
+  EXPECT_EQ(step.mIndex, 1);
+  EXPECT_EQ(step.mTRectransform.get(), quick);
+  EXPECT_EQ(step.fingerPosition, quick->position() + Engine::Vector3(0.1f, -0.5f, 0));
+  EXPECT_EQ(step.mTip, "");
+  EXPECT_TRUE(step.IsShowFinger);
+  const auto overlays = OpenedOf(UIFormId::GuideForm);
+  ASSERT_EQ(overlays.size(), 1u);
+  EXPECT_TRUE(std::any_cast<bool>(overlays.front()->data));
+
+  Step(2);
+  EXPECT_EQ(steps, 0);
+  auto* button = quick->gameObject()->GetComponent<Engine::Button>();
+  button->onClick.Invoke();
+  Step(2);
+  EXPECT_EQ(steps, 1);
+  button->onClick.Invoke();
+  Step(2);
+  EXPECT_EQ(steps, 1) << "the step is over";
+  guides.ClearQueue();
 }
 
 }  // namespace

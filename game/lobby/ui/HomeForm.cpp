@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -17,10 +19,12 @@
 #include "game/economy/FastWithdrawalManager.h"
 #include "game/economy/GetCashManager.h"
 #include "game/economy/TaskManager.h"
+#include "game/lobby/GuideManager.h"
 #include "game/lobby/OnLineManager.h"
 #include "game/lobby/RedPoint.h"
 #include "game/lobby/SignManager.h"
 #include "game/lobby/TreasureBoxManager.h"
+#include "game/lobby/ui/BubbleForm.h"
 #include "game/match/GameDataManager.h"
 #include "game/match/ui/FormFind.h"
 #include "game/startup/GameEntry.h"
@@ -28,9 +32,11 @@
 #include "game/startup/RegionInfoManager.h"
 #include "game/startup/UIChange.h"
 #include "game/startup/localization/ArabicFixer.h"
+#include "game/startup/ui/GameForms.h"
 #include "game/startup/ui/UIChangeEventArgs.h"
 #include "runtime/config/GameEntryBase.h"
 #include "runtime/config/QZConfigComponent.h"
+#include "runtime/log/QZDebug.h"
 #include "runtime/ui/UIUtils.h"
 #include "runtime/util/QZString.h"
 
@@ -86,6 +92,14 @@ float HomeForm::WithdrawFill(double balance, double cost) {
   if (!(cost > 0)) return 0.0f;
   const float fill = static_cast<float>(balance / cost);
   return std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f);
+}
+
+void HomeForm::RemapRefs(const Engine::CloneMap& map) {
+  MyVQXUGuiForm::RemapRefs(map);
+  map.Remap(Btn_ClickRP);
+  map.Remap(Image_Click);
+  map.Remap(ClickRPFinger);
+  map.Remap(iamge_ClickSlider);
 }
 
 void HomeForm::OnInit(const std::any& userData) {
@@ -329,6 +343,33 @@ void HomeForm::RefreshTextUI() {
   SetKey(Text_StageNew, "HomeForm.New");
   SetKey(JifenText, "HomeForm.JifenText");
   SetKey(KuaiTixianText, "HomeForm.KuaiTixianText");
+}
+
+// The bubble's timer is not the form's: the bubble comes even when the
+// lobby has been closed in the meantime.
+void HomeForm::InitBubbleRedPacket() {
+  const Engine::Transform* point = transform()->Find("Content/ToolTransform/BubblePoint");
+  if (point == nullptr) {
+    QZDebug::LogError("HomeForm has no Content/ToolTransform/BubblePoint for the bubble");
+    return;
+  }
+  const Engine::Vector3 p = point->position();
+  const BubbleFormData data{.z = p.z, .x_min = p.x - 0.1f, .x_max = p.x + 0.1f, .y_min = p.y, .y_max = p.y + 0.3f};
+  Engine::Timer::Once(1.0f, [data] { GameForms::Open(UIFormId::BubbleForm, data, UiFormOpenType::Immediately); });
+}
+
+void HomeForm::GuideInQuick() {
+  Engine::Ref<Engine::RectTransform> target(Btn_Quick ? dynamic_cast<Engine::RectTransform*>(Btn_Quick->transform())
+                                                      : nullptr);
+  if (!target) {
+    QZDebug::LogError("HomeForm has no Content/Center/Btn_Quick for the Quick guide");
+    return;
+  }
+  mIsInQuickGuide = true;
+  const Engine::Vector3 at = target->position();
+  GuideManager::Instance().AddGuide(
+      std::make_shared<GuideFormData>(1, target, Engine::Vector3(at.x + 0.1f, at.y - 0.5f, at.z), "", true));
+  GameForms::Open(UIFormId::GuideForm, true, UiFormOpenType::Immediately);
 }
 
 void HomeForm::OnUIChange(const void* sender, const Framework::GameEventArgs& e) {

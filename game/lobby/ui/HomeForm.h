@@ -39,6 +39,14 @@ class HomeForm : public MyVQXUGuiForm {
   void OnOnLineClick();
   void OnShareClick();
   void OnGetCashDailyClick();
+  // One tap on the click red packet: its punch, its sound of six in turn,
+  // the six-tap bar and now and then an interstitial advert.
+  void OnDianjihongbaoClick();
+  // Opens the floating bubble a second from now, in a small rectangle above
+  // the bubble point; from then on the bubble keeps itself going.
+  void InitBubbleRedPacket();
+  // The tutorial step on the Quick button; its click ends the step.
+  void GuideInQuick();
   // What the prop offer before a stage match runs: the current stage row's match.
   void StartStageGame();
 
@@ -48,8 +56,20 @@ class HomeForm : public MyVQXUGuiForm {
   // without a cost).
   static float WithdrawFill(double balance, double cost);
 
+  // The click red packet's widgets, supplied by the template.
+  Engine::Ref<Engine::Button> Btn_ClickRP;
+  Engine::Ref<Engine::Image> Image_Click;
+  Engine::Ref<Engine::GameObject> ClickRPFinger;
+  Engine::Ref<Engine::Image> iamge_ClickSlider;
+
  protected:
-  HomeForm(const HomeForm& other) : MyVQXUGuiForm(other) {}
+  HomeForm(const HomeForm& other)
+      : MyVQXUGuiForm(other),
+        Btn_ClickRP(other.Btn_ClickRP),
+        Image_Click(other.Image_Click),
+        ClickRPFinger(other.ClickRPFinger),
+        iamge_ClickSlider(other.iamge_ClickSlider) {}
+  void RemapRefs(const Engine::CloneMap& map) override;
 
   void OnInit(const std::any& userData) override;
   void OnOpen(const std::any& userData) override;
@@ -81,11 +101,15 @@ class HomeForm : public MyVQXUGuiForm {
   void OnGetOnline();
   // Quick, Online and Collect: lock, then network, then the team choice.
   void OnOnlineModeClick(GameMode mode);
+  void RefreshClickSlider();
 
   float mHandShowTime = 0.0f;
   Engine::Tween HandTweener;
   Engine::Timer TreasureBoxTimer;
   bool hasAim = false;
+  int time = 0;
+  Engine::Tween tween_Dianji;
+  int ClickRPTimes = 0;
   bool mIsInQuickGuide = false;
 
   Engine::Ref<Engine::Button> Btn_SavePot, Btn_Withdraw, Btn_GetCashDaily, Btn_Luck7, Btn_Jifen, Btn_KuaiTixian,

@@ -90,6 +90,7 @@ void HomeForm::BindButtons() {
   bind(Btn_TreasureBox, &HomeForm::OnTreasureBoxClick);
   bind(Btn_Local, &HomeForm::OnLocalClick);
   bind(Btn_Stage, &HomeForm::OnStageClick);
+  bind(Btn_ClickRP, &HomeForm::OnDianjihongbaoClick);
   if (Btn_Quick) Btn_Quick->onClick.AddListener([this] { OnOnlineModeClick(GameMode::Quick); }, this);
   if (Btn_Matching) Btn_Matching->onClick.AddListener([this] { OnOnlineModeClick(GameMode::Online); }, this);
   if (Btn_Collect) Btn_Collect->onClick.AddListener([this] { OnOnlineModeClick(GameMode::Collect); }, this);

@@ -1,12 +1,18 @@
 #include "game/lobby/ui/RegisterHomeForms.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/lobby/ui/HomeForm.h"
 
 namespace QZ::Main {
 
 void RegisterHomeForms(Engine::ComponentRegistry& registry) {
   registry.Register<HomeForm>("HomeForm")
+      .Field("Btn_ClickRP", &HomeForm::Btn_ClickRP)
+      .Field("Image_Click", &HomeForm::Image_Click)
+      .Field("ClickRPFinger", &HomeForm::ClickRPFinger)
+      .Field("iamge_ClickSlider", &HomeForm::iamge_ClickSlider)
       .Requires("Content/Top/Btn_SavePot", "Button")
       .Requires("Content/MiddleLeft/Btn_Withdraw", "Button")
       .Requires("Content/MiddleLeft/Btn_Withdraw/Text_Cash", "Text")
