@@ -108,7 +108,7 @@ class GameEndToEnd : public Testing::StartupTest {
       if (Form(UIFormId::AssetProgressForm)) {
         Click(UIFormId::AssetProgressForm, "Content/Title/Btn_Close");
       } else if (Form(UIFormId::AssetReceiveForm)) {
-        Click(UIFormId::AssetReceiveForm, "Content/Btn_Receive");
+        Click(UIFormId::AssetReceiveForm, "Content/ButtonArea/ReceiveBtn");
       } else if (Form(UIFormId::PropReceiveForm)) {
         Click(UIFormId::PropReceiveForm, "Content/ButtonArea/GetBtn");
       } else {

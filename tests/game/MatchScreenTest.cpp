@@ -75,7 +75,7 @@ TEST_F(MatchScreen, ALocalMatchPlayedByTapsRunsToItsResult) {
   const auto answerDialog = [&] {
     const std::pair<UIFormId, const char*> answers[] = {{UIFormId::PropUseForm, "Content/ButtonArea/Cancal"},
                                                         {UIFormId::TreasureBoxOpenNowForm, "ContentNode/StoreBtn"},
-                                                        {UIFormId::AssetSelectForm, "Content/ButtonArea/Btn_NormalGet"},
+                                                        {UIFormId::AssetSelectForm, "Content/ButtonArea/GetBtn"},
                                                         {UIFormId::ChessFinishRewardForm, "Content/Title/Btn_Close"}};
     for (const auto& [id, button] : answers) {
       if (const auto* dialog = UIExtension::GetUIForm(ui, id); dialog && TapIn(*dialog, button)) return true;
@@ -295,7 +295,7 @@ TEST_F(MatchScreen, TheResultScreensWaysOutPayTheTotalIntoTheLedger) {
     // receive dialog is taken (More).
     if (const auto* dialog = UIExtension::GetUIForm(ui, UIFormId::AssetReceiveForm)) {
       EXPECT_LT(assets.mLocalHongBaoNum, assets.LocalHongBaoAllNum) << "held by the receive dialog";
-      ASSERT_TRUE(TapIn(*dialog, "Content/Btn_Receive"));
+      ASSERT_TRUE(TapIn(*dialog, "Content/ButtonArea/ReceiveBtn"));
       RunFor(3.0);
     }
     EXPECT_DOUBLE_EQ(assets.mLocalHongBaoNum, assets.LocalHongBaoAllNum) << way;

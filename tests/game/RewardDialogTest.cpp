@@ -67,13 +67,13 @@ TEST_F(RewardDialogs, TheTutorialsFreeAdvertClaimPaysATaskOnlyOnce) {
   Step(3);
   auto* choice = GetForm<AssetSelectForm>(UIFormId::AssetSelectForm);
   ASSERT_NE(choice, nullptr);
-  EXPECT_FALSE(Shown(*choice, "Content/ButtonArea/Btn_AdGet/ADIcon")) << "no advert badge in the tutorial";
+  EXPECT_FALSE(Shown(*choice, "Content/ButtonArea/AdGetBtn/Icon")) << "no advert badge in the tutorial";
   EXPECT_FALSE(Shown(*choice, "Content/ButtonArea/HandIcon"));
   EXPECT_TRUE(IsOpen(UIFormId::GuideForm)) << "the advert button is guided";
   const double shown = Assets().LocalHongBaoNum();
 
   heard.clear();
-  ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/Btn_AdGet"));
+  ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/AdGetBtn"));
   RunFor(0.5);
   EXPECT_FALSE(IsOpen(UIFormId::AssetSelectForm));
   EXPECT_GE(Heard(UIChangeEventType::GuideStep), 1);
@@ -88,7 +88,7 @@ TEST_F(RewardDialogs, TheTutorialsFreeAdvertClaimPaysATaskOnlyOnce) {
   EXPECT_EQ(Assets().LocalHongBaoNum(), shown);
   const double pending = receive->PendingOffset().HongBaoOffset;
   EXPECT_GT(pending, 0.0);
-  ASSERT_TRUE(TapIn(*receive, "Content/Btn_Receive"));
+  ASSERT_TRUE(TapIn(*receive, "Content/ButtonArea/ReceiveBtn"));
   RunFor(1.0);
   EXPECT_FALSE(IsOpen(UIFormId::AssetReceiveForm));
   EXPECT_DOUBLE_EQ(Assets().LocalHongBaoNum(), shown + pending);
@@ -96,7 +96,7 @@ TEST_F(RewardDialogs, TheTutorialsFreeAdvertClaimPaysATaskOnlyOnce) {
   // The next choice dialog of that advert mission asks for an advert.
   choice = OpenChoice("Task", "DailyMission", "DailyMissionAd");
   ASSERT_NE(choice, nullptr);
-  EXPECT_TRUE(Shown(*choice, "Content/ButtonArea/Btn_AdGet/ADIcon"));
+  EXPECT_TRUE(Shown(*choice, "Content/ButtonArea/AdGetBtn/Icon"));
 }
 
 // After the tutorial: the advert pays the advert mission, runs the opener's
@@ -105,15 +105,16 @@ TEST_F(RewardDialogs, AnAdvertClaimWaitsInTheReceiveDialogUntilItsButton) {
   Veteran();
   auto* choice = OpenChoice("Achievement", "Achievement", "AchievementAd");
   ASSERT_NE(choice, nullptr);
-  EXPECT_TRUE(Shown(*choice, "Content/ButtonArea/Btn_AdGet/ADIcon"));
+  EXPECT_TRUE(Shown(*choice, "Content/ButtonArea/AdGetBtn/Icon"));
   EXPECT_EQ(choice->AdSceneId(), "Task");
   ASSERT_TRUE(choice->NormalClaim().has_value());
-  EXPECT_EQ(Text(*choice, "Content/Text_Amount"), Framework::TextFormat::Format("{0:N0}", choice->NormalClaim()->prizeAmount));
-  EXPECT_EQ(Text(*choice, "Content/ButtonArea/Btn_AdGet/Text"), "Get more");
+  EXPECT_EQ(Text(*choice, "Content/ContentNode/Money"),
+            Framework::TextFormat::Format("{0:N0}", choice->NormalClaim()->prizeAmount));
+  EXPECT_EQ(Text(*choice, "Content/ButtonArea/AdGetBtn/Text"), "Get more");
   const double shown = Assets().LocalHongBaoNum();
 
-  ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/Btn_AdGet"));
-  ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/Btn_AdGet")) << "a second tap while the claim runs";
+  ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/AdGetBtn"));
+  ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/AdGetBtn")) << "a second tap while the claim runs";
   RunFor(0.5);
   EXPECT_EQ(adActions, 1);
   EXPECT_EQ(normalActions, 0);
@@ -122,10 +123,11 @@ TEST_F(RewardDialogs, AnAdvertClaimWaitsInTheReceiveDialogUntilItsButton) {
   auto* receive = GetForm<AssetReceiveForm>(UIFormId::AssetReceiveForm);
   ASSERT_NE(receive, nullptr);
   EXPECT_EQ(Assets().LocalHongBaoNum(), shown);
-  const auto* label = receive->transform()->Find("Content/Btn_Receive/Text")->gameObject()->GetComponent<Engine::Text>();
+  const auto* label =
+      receive->transform()->Find("Content/ButtonArea/ReceiveBtn/Text")->gameObject()->GetComponent<Engine::Text>();
   EXPECT_LE(label->layout().preferredHeight, label->rectTransform()->rect().height + 0.01f) << "the whole label shows";
   const double pending = receive->PendingOffset().HongBaoOffset;
-  ASSERT_TRUE(TapIn(*receive, "Content/Btn_Receive"));
+  ASSERT_TRUE(TapIn(*receive, "Content/ButtonArea/ReceiveBtn"));
   RunFor(1.0);
   EXPECT_DOUBLE_EQ(Assets().LocalHongBaoNum(), shown + pending);
 
@@ -139,7 +141,7 @@ TEST_F(RewardDialogs, ANormalMissionAtItsLimitShowsNoAmountAndItsButtonOnlyLogs)
   Veteran();
   auto* earlier = OpenChoice("Task", "DailyMission", "DailyMissionAd");
   ASSERT_NE(earlier, nullptr);
-  EXPECT_NE(Text(*earlier, "Content/Text_Amount"), "");
+  EXPECT_NE(Text(*earlier, "Content/ContentNode/Money"), "");
   earlier->Close(true);
   Step(2);
   for (int claim = 0; claim < 6; ++claim) {
@@ -151,9 +153,9 @@ TEST_F(RewardDialogs, ANormalMissionAtItsLimitShowsNoAmountAndItsButtonOnlyLogs)
   auto* choice = OpenChoice("Task", "DailyMission", "DailyMissionAd");
   ASSERT_NE(choice, nullptr);
   EXPECT_FALSE(choice->NormalClaim().has_value());
-  EXPECT_EQ(Text(*choice, "Content/Text_Amount"), "");
+  EXPECT_EQ(Text(*choice, "Content/ContentNode/Money"), "");
   for (int tap = 1; tap <= 2; ++tap) {
-    ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/Btn_NormalGet"));
+    ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/GetBtn"));
     Step();
     EXPECT_EQ(logs->Count(Engine::LogType::Log, "未找到对应的任务数据 DailyMission"), tap) << "the guard is cleared";
   }
@@ -168,9 +170,9 @@ TEST_F(RewardDialogs, AReceiveDialogWithNothingPendingShowsTheClaimAndChangesNot
   claim.prizeAmount = 1500;
   auto* receive = OpenForm<AssetReceiveForm>(UIFormId::AssetReceiveForm, std::any(AssetReceiveFormData{claim, -77}));
   ASSERT_NE(receive, nullptr);
-  EXPECT_EQ(Text(*receive, "Content/Text_Amount"), "1,500");
+  EXPECT_EQ(Text(*receive, "Content/ContentNode/Money"), "1,500");
   const double shown = Assets().LocalHongBaoNum();
-  ASSERT_TRUE(TapIn(*receive, "Content/Btn_Receive"));
+  ASSERT_TRUE(TapIn(*receive, "Content/ButtonArea/ReceiveBtn"));
   RunFor(1.0);
   EXPECT_FALSE(IsOpen(UIFormId::AssetReceiveForm));
   EXPECT_EQ(Assets().LocalHongBaoNum(), shown);
@@ -206,7 +208,7 @@ TEST_F(RewardDialogs, TheAchievementListShowsTargetsAndClaimsThroughTheChoiceDia
   Step(3);
   auto* choice = GetForm<AssetSelectForm>(UIFormId::AssetSelectForm);
   ASSERT_NE(choice, nullptr);
-  ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/Btn_NormalGet"));
+  ASSERT_TRUE(TapIn(*choice, "Content/ButtonArea/GetBtn"));
   RunFor(1.0);
   EXPECT_TRUE(Tasks().GetAchieveByID(1).hasGetReward);
   EXPECT_EQ(Tasks().GetAchieveRedPointCount(), 0);

@@ -141,8 +141,8 @@ class TutorialPlayer {
     static const std::vector<std::pair<UIFormId, const char*>> plains = {
         {UIFormId::PropUseForm, "Content/ButtonArea/Cancal"},
         {UIFormId::TreasureBoxOpenNowForm, "ContentNode/StoreBtn"},
-        {UIFormId::AssetSelectForm, "Content/ButtonArea/Btn_NormalGet"},
-        {UIFormId::AssetReceiveForm, "Content/Btn_Receive"},
+        {UIFormId::AssetSelectForm, "Content/ButtonArea/GetBtn"},
+        {UIFormId::AssetReceiveForm, "Content/ButtonArea/ReceiveBtn"},
         {UIFormId::PropReceiveForm, "Content/ButtonArea/GetBtn"},
         {UIFormId::AssetProgressForm, "Content/Title/Btn_Close"},
         {UIFormId::GetCashGuideTipsForm, "Content/BG/Btn_Close"},

@@ -94,7 +94,7 @@ TEST_F(LobbyDialogShot, TheGuideOverlayFramesItsTargetOverTheDialog) {
   ASSERT_TRUE(dialog);
   RunFor(1.0);  // the dialog's opening scale is over
   Engine::Ref<Engine::RectTransform> target(
-      dynamic_cast<Engine::RectTransform*>(dialog->transform()->Find("Content/ButtonArea/Btn_AdGet")));
+      dynamic_cast<Engine::RectTransform*>(dialog->transform()->Find("Content/ButtonArea/AdGetBtn")));
   ASSERT_TRUE(target);
   const Engine::Vector3 finger = target->position() + Engine::Vector3(1.0f, -0.5f, 0.0f);
   GuideManager::Instance().ClearQueue();

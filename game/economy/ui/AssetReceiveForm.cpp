@@ -44,11 +44,11 @@ void AssetReceiveForm::OnInit(const std::any& userData) {
   MyVQXUGuiForm::OnInit(userData);
   Engine::Transform* root = transform();
   AnimationTransform = root->Find("Content");
-  RewardIcon = Get<Engine::Image>(root, "Content/RewardIcon");
-  Text_Amount = Get<Engine::Text>(root, "Content/Text_Amount");
-  Btn_Receive = Get<Engine::Button>(root, "Content/Btn_Receive");
-  Text_Receive = Get<Engine::Text>(root, "Content/Btn_Receive/Text");
-  EffectLight = Get<Engine::Transform>(root, "Content/EffectLight");
+  RewardIcon = Get<Engine::Image>(root, "Content/ContentNode/Icon");
+  Text_Amount = Get<Engine::Text>(root, "Content/ContentNode/Money");
+  Btn_Receive = Get<Engine::Button>(root, "Content/ButtonArea/ReceiveBtn");
+  Text_Receive = Get<Engine::Text>(root, "Content/ButtonArea/ReceiveBtn/Text");
+  EffectLight = Get<Engine::Transform>(root, "Content/Light");
   if (Btn_Receive) Btn_Receive->onClick.AddListener([this] { OnReveiveClick(); }, this);
 }
 

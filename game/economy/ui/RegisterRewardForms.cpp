@@ -26,25 +26,25 @@ void RegisterList(Engine::ComponentRegistry& registry, const char* name) {
 void RegisterRewardForms(Engine::ComponentRegistry& registry) {
   registry.Register<AssetSelectForm>("AssetSelectForm")
       .Requires("Content")
-      .Requires("Content/RewardIcon", "Image")
-      .Requires("Content/Text_Amount", "Text")
-      .Requires("Content/ButtonArea/Btn_AdGet", "Button")
-      .Requires("Content/ButtonArea/Btn_AdGet/Text", "Text")
-      .Requires("Content/ButtonArea/Btn_AdGet/ADIcon")
-      .Requires("Content/ButtonArea/Btn_NormalGet", "Button")
-      .Requires("Content/ButtonArea/Btn_NormalGet/Text", "Text")
+      .Requires("Content/ContentNode/Icon", "Image")
+      .Requires("Content/ContentNode/Money", "Text")
+      .Requires("Content/ButtonArea/AdGetBtn", "Button")
+      .Requires("Content/ButtonArea/AdGetBtn/Icon", "Image")
+      .Requires("Content/ButtonArea/AdGetBtn/Text", "Text")
+      .Requires("Content/ButtonArea/GetBtn", "Button")
+      .Requires("Content/ButtonArea/GetBtn/Text", "Text")
       .Requires("Content/ButtonArea/HandIcon")
-      .Requires("Content/Title/Text", "Text")
-      .Requires("Content/Title/Icon", "Image")
-      .Requires("Content/EffectLight")
+      .Requires("Content/TitleNode/BaseText", "Text")
+      .Requires("Content/TitleNode/BaseImage", "Image")
+      .Requires("Content/TitleNode/Light")
       .Requires("Tools/ButtonArea");
   registry.Register<AssetReceiveForm>("AssetReceiveForm")
       .Requires("Content")
-      .Requires("Content/RewardIcon", "Image")
-      .Requires("Content/Text_Amount", "Text")
-      .Requires("Content/Btn_Receive", "Button")
-      .Requires("Content/Btn_Receive/Text", "Text")
-      .Requires("Content/EffectLight");
+      .Requires("Content/ContentNode/Icon", "Image")
+      .Requires("Content/ContentNode/Money", "Text")
+      .Requires("Content/ButtonArea/ReceiveBtn", "Button")
+      .Requires("Content/ButtonArea/ReceiveBtn/Text", "Text")
+      .Requires("Content/Light");
   RegisterList<TaskForm>(registry, "TaskForm");
   RegisterList<AchieveForm>(registry, "AchieveForm");
 }
