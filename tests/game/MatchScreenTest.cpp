@@ -343,6 +343,35 @@ TEST_F(MatchScreen, TheResultScreensWaysOutPayTheTotalIntoTheLedger) {
   }
 }
 
+// A staked match ended in a place that pays nothing offers the lost stake
+// back once per result: refreshing the result's texts (a language change)
+// does not offer it again, the next result does.
+TEST_F(MatchScreen, TheLostStakeIsOfferedOncePerResult) {
+  Veteran();
+  GameManager::Instance().SetGameData(CreateGameData(GameMode::Quick, ChessTeam::Blue, MapSize::Min, 4, 4, 100));
+  const int pot = GameManager::Instance().CurBetMoney;
+  ASSERT_GT(pot, 0);
+  ASSERT_EQ(GameDataManager::Instance().GetRankingReward(4, GameMode::Quick, pot, 4), 0) << "fourth place pays nothing";
+  for (int result = 1; result <= 2; ++result) {
+    UiManager::Instance().OpenUIForm(UIFormId::ResultForm, std::any(ResultFormData::Create(4, 0, 0)));
+    Step(5);
+    ASSERT_TRUE(IsOpen(UIFormId::ResultForm)) << result;
+    const auto* lost = UIExtension::GetUIForm(ui, UIFormId::AssetLostForm);
+    ASSERT_NE(lost, nullptr) << "offered with result " << result;
+    ASSERT_TRUE(TapIn(*lost, "Content/ButtonArea/CancelBtn"));
+    Step(3);
+    ASSERT_FALSE(IsOpen(UIFormId::AssetLostForm));
+    for (int change = 0; change < 2; ++change) {
+      UIChange::Fire(this, UIChangeEventType::LanauageChange);
+      Step(3);
+      EXPECT_FALSE(IsOpen(UIFormId::AssetLostForm)) << "language change " << change << " of result " << result;
+    }
+    EXPECT_TRUE(IsOpen(UIFormId::ResultForm));
+    UIExtension::CloseUIForm(ui, UIFormId::ResultForm);
+    Step(3);
+  }
+}
+
 // Experience of a match by mode, place and player count.
 TEST(ResultFormTest, TheExperienceTableFollowsModePlaceAndPlayers) {
   struct Case {
