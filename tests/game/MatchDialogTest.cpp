@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "framework/event/EventHandler.h"
 #include "game/economy/AssetManager.h"
 #include "game/lobby/ReviewForm.h"
@@ -101,6 +103,8 @@ struct MissingArrivalData {
   bool noRow;
   bool noClaim;
 };
+
+void PrintTo(const MissingArrivalData& c, std::ostream* os) { *os << c.name; }
 
 class ArrivalWithoutData : public MatchDialogs, public testing::WithParamInterface<MissingArrivalData> {};
 
