@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "framework/event/EventHandler.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/ui/GetCashForm.h"
@@ -95,6 +97,70 @@ TEST_F(MatchDialogs, ClosingBeforeASpinGivesTheRewardUp) {
   EXPECT_EQ(AdManager::Instance().ShowAdCount, declined + 1);
   EXPECT_FALSE(IsOpen(UIFormId::VictoryTipsForm));
 }
+
+// The tutorial's arrival dialog without its data: no multiplier row in the
+// content table, or no claim record (the "Arrive" mission at its limit).
+struct MissingArrivalData {
+  const char* name;
+  bool noRow;
+  bool noClaim;
+};
+
+void PrintTo(const MissingArrivalData& c, std::ostream* os) { *os << c.name; }
+
+class ArrivalWithoutData : public MatchDialogs, public testing::WithParamInterface<MissingArrivalData> {};
+
+// Each is logged; the spin still runs (x1 without a row, nothing paid without
+// a record), the dialog closes and the tutorial match ends as usual.
+TEST_P(ArrivalWithoutData, TheSpinLogsItAndTheTutorialEndsAsUsual) {
+  const MissingArrivalData& c = GetParam();
+  LocalAccount();
+  AssetManager& assets = AssetManager::Instance();
+  if (c.noClaim) {
+    QZMissionProgressData arrive;
+    arrive.getId = "Arrive";
+    arrive.getFrequency = 0;
+    QZNormalMissionsProgressData progress;
+    progress.getMissionList = std::vector{arrive};
+    assets.LocalNormalMissionsProgressData = progress;
+  }
+  if (c.noRow) GameDataManager::Instance().ChessFinishRewardInfos.clear();
+  const double before = assets.LocalHongBaoAllNum;
+  Heard heard(*events);
+  logs->Clear();
+  auto* form = Open<ChessFinishRewardForm>(UIFormId::ChessFinishRewardForm);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Claim().has_value(), !c.noClaim);
+  const double amount = form->Claim() ? form->Claim()->prizeAmount : 0.0;
+  if (c.noClaim) {
+    EXPECT_EQ(Text(*form, "Content/BG/MoneyNode/Text_Reward"), "+0");
+  }
+  ASSERT_TRUE(TapIn(*form, "Content/Btn_AdGet"));
+  ASSERT_TRUE(form->IsRolling());
+  const QZChessFinishRewardInfo* third = c.noRow ? nullptr : GameDataManager::Instance().ChessFinishRewardInfos.at(2);
+  EXPECT_EQ(form->Times(), third ? third->Times : 1);
+  RunFor(ChessFinishRewardForm::RollTime + ChessFinishRewardForm::ClaimDelay + 0.5);
+  EXPECT_FALSE(IsOpen(UIFormId::ChessFinishRewardForm));
+  EXPECT_NEAR(form->WheelOffset().x, 4.0f + (third ? third->OffsetX : 0.0f), 1e-3f);
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "no multiplier row"), c.noRow ? 1 : 0);
+  EXPECT_EQ(logs->Count(Engine::LogType::Warning, "no claim record"), c.noClaim ? 1 : 0);
+  EXPECT_EQ(assets.GetAssetMissionTimesDone("Arrive", true), c.noClaim ? 0 : 1);
+  if (c.noClaim) {
+    EXPECT_DOUBLE_EQ(assets.LocalHongBaoAllNum, before) << "nothing is claimed";
+  } else if (c.noRow) {
+    EXPECT_DOUBLE_EQ(assets.LocalHongBaoAllNum, before + amount) << "the amount as it is";
+  }
+  Step(3);
+  EXPECT_TRUE(IsOpen(UIFormId::VictoryTipsForm));
+  EXPECT_TRUE(GameDataManager::Instance().GetGameData().mIsCompleteGameGuide);
+  EXPECT_EQ(heard.quitGame, 1) << "the tutorial match is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchDialogs, ArrivalWithoutData,
+                         testing::Values(MissingArrivalData{"NoMultiplierRow", true, false},
+                                         MissingArrivalData{"NoClaimRecord", false, true},
+                                         MissingArrivalData{"Neither", true, true}),
+                         [](const testing::TestParamInfo<MissingArrivalData>& info) { return info.param.name; });
 
 TEST_F(MatchDialogs, ASecondTutorialEndOnlyReportsTheStage) {
   Veteran();

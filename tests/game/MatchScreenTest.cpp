@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/platform/Random.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/procedure/ProcedureComponent.h"
@@ -14,6 +19,7 @@
 #include "game/startup/localization/LocalizationManager.h"
 #include "game/startup/procedure/ProcedureInGame.h"
 #include "game/startup/procedure/ProcedureMain.h"
+#include "game/startup/UIChange.h"
 #include "game/startup/tables/QZNameInfo.h"
 #include "MatchScreenTest.h"
 
@@ -184,6 +190,41 @@ TEST_F(MatchScreen, ThePotFliesFromTheHeadsToTheCentreAndToTheWinner) {
   GameForms::Instance().opener = nullptr;
 }
 
+// In Collect mode, once the pot badge has gone to its corner, the rule banner
+// comes in from off the left edge, rests at the screen centre, leaves for 7
+// layout units (700 canvas units) right of the centre and is put back. Drawn
+// on a screen of half the reference size, so a canvas unit is half a pixel.
+TEST_F(MatchScreen, TheCollectRuleBannerCrossesTheScreen) {
+  DrawAt(540, 960);
+  constexpr float kPixelsPerCanvasUnit = 0.5f;
+  Veteran();
+  Start(CreateGameData(GameMode::Collect, ChessTeam::Blue, MapSize::Min, 4, 4, 100));
+  ASSERT_GT(GameManager::Instance().CurBetMoney, 0);
+  auto* banner = dynamic_cast<Engine::RectTransform*>(Form()->transform()->Find("Content/MonoRuleBG"));
+  ASSERT_NE(banner, nullptr);
+  const float start = banner->position().x;
+  const float halfWidth = banner->rect().width * 0.5f * kPixelsPerCanvasUnit;
+  const float centre = Engine::Screen::width() * 0.5f;
+  EXPECT_LT(start + halfWidth, 0.0f) << "it waits off the left edge";
+
+  Form()->InitBetUI();
+  const double run = GameForm::BetTimerTime + GameForm::BetTweenerTime + 2 * GameForm::MonoRuleMoveTime +
+                     GameForm::MonoRuleWaitTime + 0.5;
+  std::vector<float> xs;
+  for (double t = 0; t < run; t += kFrame) {
+    Step();
+    xs.push_back(banner->position().x);
+  }
+  const auto rested = std::count_if(xs.begin(), xs.end(), [&](float x) { return std::abs(x - centre) < 0.5f; });
+  EXPECT_GE(rested, static_cast<long>(GameForm::MonoRuleWaitTime * 60) - 2) << "it rests at the centre";
+  EXPECT_GE(centre - halfWidth, 0.0f) << "all of it on screen there";
+  EXPECT_LE(centre + halfWidth, static_cast<float>(Engine::Screen::width()));
+  EXPECT_NEAR(*std::max_element(xs.begin(), xs.end()), centre + 700 * kPixelsPerCanvasUnit, 0.5f)
+      << "it leaves to the right";
+  EXPECT_GE(*std::min_element(xs.begin(), xs.end()), start);
+  EXPECT_FLOAT_EQ(xs.back(), start) << "and is put back";
+}
+
 // The treasure-box badge shows the held count, 0 included.
 TEST_F(MatchScreen, TheBoxBadgeShowsTheHeldCountEvenAtZero) {
   Veteran();
@@ -299,6 +340,35 @@ TEST_F(MatchScreen, TheResultScreensWaysOutPayTheTotalIntoTheLedger) {
       RunFor(3.0);
     }
     EXPECT_DOUBLE_EQ(assets.mLocalHongBaoNum, assets.LocalHongBaoAllNum) << way;
+  }
+}
+
+// A staked match ended in a place that pays nothing offers the lost stake
+// back once per result: refreshing the result's texts (a language change)
+// does not offer it again, the next result does.
+TEST_F(MatchScreen, TheLostStakeIsOfferedOncePerResult) {
+  Veteran();
+  GameManager::Instance().SetGameData(CreateGameData(GameMode::Quick, ChessTeam::Blue, MapSize::Min, 4, 4, 100));
+  const int pot = GameManager::Instance().CurBetMoney;
+  ASSERT_GT(pot, 0);
+  ASSERT_EQ(GameDataManager::Instance().GetRankingReward(4, GameMode::Quick, pot, 4), 0) << "fourth place pays nothing";
+  for (int result = 1; result <= 2; ++result) {
+    UiManager::Instance().OpenUIForm(UIFormId::ResultForm, std::any(ResultFormData::Create(4, 0, 0)));
+    Step(5);
+    ASSERT_TRUE(IsOpen(UIFormId::ResultForm)) << result;
+    const auto* lost = UIExtension::GetUIForm(ui, UIFormId::AssetLostForm);
+    ASSERT_NE(lost, nullptr) << "offered with result " << result;
+    ASSERT_TRUE(TapIn(*lost, "Content/ButtonArea/CancelBtn"));
+    Step(3);
+    ASSERT_FALSE(IsOpen(UIFormId::AssetLostForm));
+    for (int change = 0; change < 2; ++change) {
+      UIChange::Fire(this, UIChangeEventType::LanauageChange);
+      Step(3);
+      EXPECT_FALSE(IsOpen(UIFormId::AssetLostForm)) << "language change " << change << " of result " << result;
+    }
+    EXPECT_TRUE(IsOpen(UIFormId::ResultForm));
+    UIExtension::CloseUIForm(ui, UIFormId::ResultForm);
+    Step(3);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/events/EventTrigger.h"
 #include "engine/events/PointerEventData.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -114,6 +115,13 @@ class MatchScreenTest : public ManagerTest {
     assets.UpdateAssetsInfo(true, [&](bool ok, const auto&) { loaded += ok; });
     RunFor(0.3);
     ASSERT_EQ(loaded, 3);
+  }
+
+  // Draws on a screen of that size from now on: the forms' canvas is laid
+  // out over it again.
+  static void DrawAt(int width, int height) {
+    Engine::Screen::SetSize(width, height);
+    Engine::Canvas::ForceUpdateCanvases();
   }
 
   QZ::Main::GameForm* Form() const { return QZ::Main::GameManager::Instance().GameForm.get(); }

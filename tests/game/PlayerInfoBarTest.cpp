@@ -72,6 +72,29 @@ TEST_F(PlayerInfoBar, AGrowingBalancePopsItsAmountForOneSecond) {
   EXPECT_FALSE(Shown(*bar, "Content/HBLayer/Bg/CoinHitTxt"));
 }
 
+// The pop starts on the balance and rises 0.2 layout units, 20 canvas units:
+// 10 screen pixels on a screen of half the reference size.
+TEST_F(PlayerInfoBar, TheBalancePopRisesTwentyCanvasUnitsOnScreen) {
+  DrawAt(540, 960);
+  Veteran();
+  PlayerInfoForm* bar = OpenBar();
+  ASSERT_NE(bar, nullptr);
+  const Engine::Vector3 balance = bar->transform()->Find("Content/HBLayer/Bg/CoinTxt")->position();
+  const Engine::Transform* pop = bar->transform()->Find("Content/HBLayer/Bg/CoinHitTxt");
+  AssetOffset offset;
+  offset.HongBaoOffset = 120;
+  bar->RefreshAsset(&offset);
+  EXPECT_EQ(pop->position(), balance);
+  RunFor(PlayerInfoForm::HitTime * 0.5);
+  const float halfway = pop->position().y - balance.y;
+  EXPECT_GT(halfway, 1.0f);
+  EXPECT_LT(halfway, 10.0f);
+  RunFor(PlayerInfoForm::HitTime * 0.5 + 0.1);
+  EXPECT_FALSE(Shown(*bar, "Content/HBLayer/Bg/CoinHitTxt"));
+  EXPECT_NEAR(pop->position().y - balance.y, 10.0f, 0.01f);
+  EXPECT_FLOAT_EQ(pop->position().x, balance.x);
+}
+
 TEST_F(PlayerInfoBar, TheLevelTextAfterALevelUpAndAfterTheNextRefresh) {
   PlayerInfoForm* bar = OpenBar();
   ASSERT_NE(bar, nullptr);

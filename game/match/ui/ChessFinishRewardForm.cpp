@@ -21,6 +21,7 @@
 #include "game/startup/UIChange.h"
 #include "game/startup/tables/QZChessFinishRewardInfo.h"
 #include "game/startup/ui/UiManager.h"
+#include "runtime/log/QZDebug.h"
 #include "runtime/ui/UIUtils.h"
 
 namespace QZ::Main {
@@ -72,6 +73,8 @@ void ChessFinishRewardForm::OnOpen(const std::any& userData) {
   if (assetFormData) {
     assetFormData->prizeAmount =
         RewardDampManager::Instance().GetRedPacketCount(assetFormData->assetMissionId, assetFormData->prizeAmount);
+  } else {
+    QZDebug::LogWarning("ChessFinishRewardForm: no claim record for \"Arrive\"; the spin pays nothing");
   }
   MyVQXUGuiForm::OnOpen(userData);
   isRolling = false;
@@ -113,6 +116,7 @@ void ChessFinishRewardForm::OnAdGetClick() {
 void ChessFinishRewardForm::StartRoll() {
   isRolling = true;
   const QZChessFinishRewardInfo* row = GameDataManager::Instance().GetChessFinishRewardInfo();
+  if (!row) QZDebug::LogWarning("ChessFinishRewardForm: no multiplier row; the spin keeps the amount as it is");
   const Engine::Vector2 from = WheelOffset();
   rollOffset = Engine::Vector2(std::trunc(from.x + 4.0f) + (row ? row->OffsetX : 0.0f), from.y);
   times = row ? row->Times : 1;

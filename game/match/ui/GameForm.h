@@ -99,6 +99,12 @@ class GameForm : public MyVQXUGuiForm {
   static constexpr float BetTweenerTime = 0.5f;
   static constexpr float HandAngle = 20.0f;
   static constexpr float HandSwingTime = 0.4f;
+  // The Collect rule banner's stops, in layout units (LayoutUnits): it
+  // comes in to the centre, then leaves to the right.
+  static constexpr float MonoRuleCentreX = 0.0f;
+  static constexpr float MonoRuleExitX = 7.0f;
+  static constexpr float MonoRuleMoveTime = 0.9f;
+  static constexpr float MonoRuleWaitTime = 0.5f;
 
   // ---- state the tests and the engine read ----
   ChessLogic* CurSelectChess() const { return CurSelectChess_.get(); }

@@ -25,6 +25,7 @@
 #include "game/startup/GlobalLogicManager.h"
 #include "game/startup/RegionInfoManager.h"
 #include "game/startup/UIChange.h"
+#include "game/startup/ui/LayoutUnits.h"
 #include "game/startup/ui/UiManager.h"
 #include "runtime/log/QZDebug.h"
 
@@ -283,11 +284,17 @@ void GameForm::RunCollectBanner() {
   MonoRuleBG->SetPosition(MonoRuleBGPos);
   MonoTweener.Kill();
   Engine::Transform* banner = MonoRuleBG.get();
-  MonoTweener = Engine::Tweens::MoveX(banner, 0.0f, 0.9f).SetOwner(this).OnComplete([this, banner] {
-    MonoTweener = Engine::Tweens::MoveX(banner, 7.0f, 0.9f).SetDelay(0.5f).SetOwner(this).OnComplete([this] {
-      if (MonoRuleBG) MonoRuleBG->SetPosition(MonoRuleBGPos);
-    });
-  });
+  const float centreX = LayoutUnits::ToWorldPoint(*banner, Engine::Vector3(MonoRuleCentreX, 0, 0)).x;
+  const float exitX = LayoutUnits::ToWorldPoint(*banner, Engine::Vector3(MonoRuleExitX, 0, 0)).x;
+  auto leave = [this, banner, exitX] {
+    MonoTweener = Engine::Tweens::MoveX(banner, exitX, MonoRuleMoveTime)
+                      .SetDelay(MonoRuleWaitTime)
+                      .SetOwner(this)
+                      .OnComplete([this] {
+                        if (MonoRuleBG) MonoRuleBG->SetPosition(MonoRuleBGPos);
+                      });
+  };
+  MonoTweener = Engine::Tweens::MoveX(banner, centreX, MonoRuleMoveTime).SetOwner(this).OnComplete(leave);
 }
 
 void GameForm::GetBet() {

@@ -23,6 +23,7 @@
 #include "game/startup/RegionInfoManager.h"
 #include "game/startup/UIChange.h"
 #include "game/startup/ui/ConfirmFormData.h"
+#include "game/startup/ui/LayoutUnits.h"
 #include "game/startup/ui/UiManager.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/ui/UIUtils.h"
@@ -179,7 +180,8 @@ void PlayerInfoForm::PopHit(const Engine::Ref<Engine::Text>& hit, const Engine::
   hit->SetText(Framework::TextFormat::Format("+{0:N0}", amount));
   Engine::Transform* moving = hit->transform();
   const Engine::Ref<Engine::Text> shown = hit;
-  Engine::Tweens::MoveY(moving, moving->position().y + HitRise, HitTime).SetOwner(this).OnComplete([shown] {
+  const float top = moving->position().y + LayoutUnits::ToWorldOffset(*moving, Engine::Vector3(0, HitRise, 0)).y;
+  Engine::Tweens::MoveY(moving, top, HitTime).SetOwner(this).OnComplete([shown] {
     if (shown) shown->gameObject()->SetActive(false);
   });
 }

@@ -32,7 +32,7 @@ class PlayerInfoForm : public MyVQXUGuiForm {
   PlayerInfoForm() = default;
 
   static constexpr int TopSortingOrder = 14999;
-  static constexpr float HitRise = 0.2f;
+  static constexpr float HitRise = 0.2f;  // in layout units (LayoutUnits)
   static constexpr float HitTime = 1.0f;
 
   // Published for the fly effects and other screens.
