@@ -242,8 +242,10 @@ bool EntityMatchPresenter::CheckGetHongBaoOrBox(ChessLogic& chess) {
 // ---------------------------------------------------------------- looks
 
 void EntityMatchPresenter::LayoutChess(int chess, int squareIndex, int count, int j) {
+  // A piece still on its way is placed when it arrives; one whose walk or
+  // return just ended is placed at once, even while its animation winds down.
   ChessLogic* logic = PieceEntity(chess);
-  if (logic == nullptr || logic->IsMoving()) return;
+  if (logic == nullptr || pendingWalks_.contains(chess) || pendingReturns_.contains(chess)) return;
   const auto placement = ChessLayout::Place(count, j, SquarePosition(squareIndex));
   if (!placement) return;
   logic->transform()->SetPosition(placement->position);

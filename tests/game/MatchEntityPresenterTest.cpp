@@ -212,8 +212,9 @@ TEST_F(MatchEntities, TheBoardsSquaresCarryTheEnginesPickUps) {
 
 // A walk off a shared square, played frame by frame: the engine hears of
 // every step as the piece makes it, so the piece left behind stands alone at
-// full size while the walk goes on; the lone enemy piece on the landing
-// square (shrunk beside a Blue one) is captured and goes back at its own size.
+// full size while the walk goes on; the mover takes its place beside the
+// Blue piece on the landing square, and the lone enemy piece there (shrunk
+// beside that Blue one) is captured and goes back at its own size.
 TEST_F(MatchEntities, AWalkOffASharedSquareFreesThePieceLeftBehindAtOnce) {
   Open();
   GameManager& game = GameManager::Instance();
@@ -248,6 +249,7 @@ TEST_F(MatchEntities, AWalkOffASharedSquareFreesThePieceLeftBehindAtOnce) {
 
   RunFor(0.4);  // the walk ends at 0.6 s, then the victim's way back starts
   EXPECT_FALSE(mover.IsMoving());
+  EXPECT_FLOAT_EQ(mover.transform()->localScale().x, GameManager::Chess2Size.x) << "it shares square 4 now";
   EXPECT_TRUE(game.LudoChesses[static_cast<size_t>(green)].InBase()) << "captured";
   ASSERT_TRUE(victim.IsMoving()) << "on its way back";
   EXPECT_FLOAT_EQ(victim.transform()->localScale().x, normal);
