@@ -5,8 +5,9 @@
 
 namespace QZ::Main {
 
-// Numbers of the two boards and of the pieces on them, shared by the board,
-// the pieces and the match engine.
+// Numbers of the two boards, shared by the board template, the board entity
+// and the match engine. The pieces' sizes and times are the engine's
+// (GameManager).
 struct BoardConstants {
   // Loop squares walked before the home column: the last loop index (T).
   static constexpr int TurnToDestinationStepNum(MapSize size) { return size == MapSize::Normal ? 51 : 27; }
@@ -23,16 +24,8 @@ struct BoardConstants {
   // Loop squares: T + 1.
   static constexpr int LoopSquareCount(MapSize size) { return TurnToDestinationStepNum(size) + 1; }
 
-  // Board root scale, and the part of it the small board adds.
+  // Board root scale of the normal board (the small board adds 5/3).
   static constexpr float MapScale = 0.841f;
-  static constexpr float ChessNormalScale = 1.32f * MapScale;
-  static Engine::Vector3 ChessNormalSize() { return Engine::Vector3(ChessNormalScale, ChessNormalScale, ChessNormalScale); }
-  static constexpr int SortingOrderFactor = 100;
-  // Height of a piece above its square.
-  static constexpr float OffsetYPos = 0.2f;
-  // Seconds per step, and for a whole way back.
-  static constexpr float ChessMoveTime = 0.2f;
-  static constexpr float BackToBaseTime = 0.4f;
   // Where the match engine puts the board.
   static Engine::Vector3 MapPosition() { return Engine::Vector3(0.0f, 1.2f, 0.0f); }
 };

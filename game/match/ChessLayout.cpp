@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "game/match/BoardConstants.h"
+#include "game/match/GameManager.h"
 
 namespace QZ::Main {
 
 namespace {
-
-Engine::Vector3 Uniform(float s) { return Engine::Vector3(s, s, s); }
 
 // Height offset of row j among `count` pieces (three per row).
 float RowOffset(int count, int j) {
@@ -22,20 +20,21 @@ float RowOffset(int count, int j) {
 
 std::optional<ChessLayout::Placement> ChessLayout::Place(int count, int j, const Engine::Vector3& squarePosition) {
   if (count < 1 || count > 16) return std::nullopt;
-  const float y = squarePosition.y + BoardConstants::OffsetYPos;
-  Placement placement{Engine::Vector3(squarePosition.x, y, squarePosition.z), Uniform(kNormalScale), std::nullopt};
+  const float y = squarePosition.y + GameManager::OffsetYPos;
+  Placement placement{Engine::Vector3(squarePosition.x, y, squarePosition.z), GameManager::ChessNormalSize,
+                      std::nullopt};
   if (count == 1) return placement;
   if (count == 2) {
     placement.position.x += j == 0 ? -0.1f : 0.1f;
-    placement.scale = Uniform(kTwoScale);
+    placement.scale = GameManager::Chess2Size;
   } else {
     const float m = static_cast<float>(j % 3);
     placement.position.x += 0.15f * (1.5f * m * m - 2.5f * m);
     placement.position.y += RowOffset(count, j);
-    placement.scale = Uniform(kNineScale);
+    placement.scale = GameManager::Chess9Size;
   }
   placement.sortingOrder =
-      static_cast<int>(std::trunc(-(placement.position.y * static_cast<float>(BoardConstants::SortingOrderFactor))));
+      static_cast<int>(std::trunc(-(placement.position.y * static_cast<float>(GameManager::SortingOrderFactor))));
   return placement;
 }
 

@@ -18,11 +18,8 @@ class ChessLayout {
 
   // Placement of the piece at place `j` (0-based, in piece-list order) among
   // `count` pieces on a square at `squarePosition`; none above 16 pieces.
+  // The scales are the match engine's ChessNormalSize, Chess2Size and Chess9Size.
   static std::optional<Placement> Place(int count, int j, const Engine::Vector3& squarePosition);
-
-  static constexpr float kNormalScale = 1.32f * 0.841f;
-  static constexpr float kTwoScale = 0.88f * 0.841f;
-  static constexpr float kNineScale = 0.66f * 0.841f;
 };
 
 }  // namespace QZ::Main

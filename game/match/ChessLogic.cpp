@@ -8,8 +8,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/ParticleSystem.h"
-#include "game/match/BoardConstants.h"
 #include "game/match/ChessWalk.h"
+#include "game/match/GameManager.h"
 #include "game/match/MapLogic.h"
 #include "game/match/MatchEntityHost.h"
 #include "runtime/log/QZDebug.h"
@@ -81,7 +81,7 @@ void ChessLogic::OnShow(const std::any& userData) {
   m_ChessData->IsMoveOverRewardRoll = false;
   Engine::Transform* shield = transform()->Find("fanghuzhao");
   m_ChessData->ShieldEff = shield ? shield->GetComponent<Engine::ParticleSystem>() : nullptr;
-  transform()->SetLocalScale(BoardConstants::ChessNormalSize());
+  transform()->SetLocalScale(GameManager::ChessNormalSize);
 
   if (host) host->OnChessShow(*this);
   HideBeKill();
@@ -113,7 +113,7 @@ void ChessLogic::CanSelect() {
                                .SetLoops(-1, Engine::LoopType::Incremental);
   }
   ChessCurSize = transform()->localScale();
-  transform()->SetLocalScale(BoardConstants::ChessNormalSize());
+  transform()->SetLocalScale(GameManager::ChessNormalSize);
   if (!canSelectChessTweener.IsActive()) {
     canSelectChessTweener = Engine::Tweens::LocalMove(skinRenderer->transform(), Engine::Vector3(0, 0.15f, 0), 0.4f)
                                 .SetEase(Engine::Ease::Linear)
@@ -161,7 +161,7 @@ void ChessLogic::OnSelect(int roll) {
   QZDebug::LogWarning("测试骰子 走" + std::to_string(roll));
   MatchEntityHost* host = MatchEntityHost::Current();
   if (host) host->OnChessSelect();
-  transform()->SetLocalScale(BoardConstants::ChessNormalSize());
+  transform()->SetLocalScale(GameManager::ChessNormalSize);
   if (!m_ChessData) return;
   if (roll == 6 && m_ChessData->StepNum == 0) {
     TakeOff();
@@ -193,13 +193,14 @@ Engine::Task ChessLogic::StepAnimation(std::vector<Engine::Ref<MapPointData>> pa
   bool firstStep = true;
   for (const auto& square : path) {
     if (!square || !m_ChessData) continue;
-    MoveTo(square->transform()->position(), BoardConstants::ChessMoveTime);
+    MoveTo(square->transform()->position(), GameManager::ChessMoveTime);
     const int left = ChessWalk::Step(*m_ChessData, square->MapPointIndex, rules);
     MatchEntityHost* host = MatchEntityHost::Current();
+    if (host) host->OnChessStepped(*this, square->MapPointIndex);
     if (MapLogic* map = host ? host->LudoMap() : nullptr) map->ShowWalkPathByIndex(left);
     if (firstStep && host) host->CheckChessOverlap(left);
     firstStep = false;
-    if (Animated()) co_await Engine::WaitForSeconds{BoardConstants::ChessMoveTime};
+    if (Animated()) co_await Engine::WaitForSeconds{GameManager::ChessMoveTime};
     PlaySound(kSoundStep);
   }
   Engine::Tweens::KillAll(transform(), true);
@@ -246,7 +247,7 @@ void ChessLogic::StartWayBack(std::vector<Engine::Vector3> positions) {
 
 Engine::Task ChessLogic::WayBackAnimation(std::vector<Engine::Vector3> positions) {
   if (!positions.empty()) {
-    const float stepTime = BoardConstants::BackToBaseTime / static_cast<float>(positions.size());
+    const float stepTime = GameManager::BackToBaseTime / static_cast<float>(positions.size());
     for (const Engine::Vector3& position : positions) {
       MoveTo(position, stepTime);
       if (Animated()) co_await Engine::WaitForSeconds{stepTime};
@@ -260,7 +261,7 @@ Engine::Task ChessLogic::WayBackAnimation(std::vector<Engine::Vector3> positions
 }
 
 void ChessLogic::MoveTo(Engine::Vector3 target, float seconds) {
-  const Engine::Vector3 raised(target.x, target.y + BoardConstants::OffsetYPos, target.z);
+  const Engine::Vector3 raised(target.x, target.y + GameManager::OffsetYPos, target.z);
   Engine::Tweens::KillAll(transform(), true);
   if (Animated()) {
     Engine::Tweens::Move(transform(), raised, seconds);
@@ -270,7 +271,7 @@ void ChessLogic::MoveTo(Engine::Vector3 target, float seconds) {
 }
 
 int ChessLogic::RestingSortingOrder() const {
-  return static_cast<int>(-(transform()->position().y * static_cast<float>(BoardConstants::SortingOrderFactor)));
+  return static_cast<int>(-(transform()->position().y * static_cast<float>(GameManager::SortingOrderFactor)));
 }
 
 // --- capture marker ---

@@ -8,6 +8,7 @@
 #include "framework/pool/ReferencePool.h"
 #include "game/economy/AssetManager.h"
 #include "game/match/BoardConstants.h"
+#include "game/match/ChessData.h"
 #include "game/match/ChessLayout.h"
 #include "game/match/ChessLogic.h"
 #include "game/match/GameManager.h"
@@ -22,7 +23,7 @@ namespace QZ::Main {
 
 namespace {
 
-Engine::Vector3 Raised(Engine::Vector3 p) { return Engine::Vector3(p.x, p.y + BoardConstants::OffsetYPos, p.z); }
+Engine::Vector3 Raised(Engine::Vector3 p) { return Engine::Vector3(p.x, p.y + GameManager::OffsetYPos, p.z); }
 
 bool Near(const Engine::Vector3& a, const Engine::Vector3& b) {
   const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -41,75 +42,91 @@ EntityMatchPresenter::~EntityMatchPresenter() {
   if (MatchEntityHost::Current() == this) MatchEntityHost::SetCurrent(nullptr);
 }
 
-Engine::Quaternion EntityMatchPresenter::MapQuaternion(ChessTeam team) {
-  return Engine::Quaternion::Euler(0.0f, 0.0f, 90.0f * static_cast<float>(static_cast<int>(team) % 4));
-}
-
 ChessLogic* EntityMatchPresenter::PieceEntity(int chess) const {
   if (chess < 0 || chess >= static_cast<int>(entityIds_.size())) return nullptr;
   Framework::Entity* entity = entities_.GetEntity(entityIds_[static_cast<size_t>(chess)]);
   return entity ? dynamic_cast<ChessLogic*>(entity->Logic()) : nullptr;
 }
 
+MapLogic* EntityMatchPresenter::Board() const { return game_.LudoMap.get(); }
+
 int EntityMatchPresenter::IndexOf(const ChessLogic& chess) const {
-  if (chess.m_ChessData == nullptr) return -1;
-  const auto it = indexByEntity_.find(chess.m_ChessData->Id());
-  return it == indexByEntity_.end() ? -1 : it->second;
+  const auto it = indexByData_.find(chess.m_ChessData);
+  return it == indexByData_.end() ? -1 : it->second;
 }
 
 Engine::Vector3 EntityMatchPresenter::SquarePosition(int squareIndex) const {
-  const MapPointData* point = map_ ? map_->GetMapPointByIndex(squareIndex) : nullptr;
+  const MapLogic* map = Board();
+  const MapPointData* point = map ? map->GetMapPointByIndex(squareIndex) : nullptr;
   return point ? point->transform()->position() : Engine::Vector3();
+}
+
+Engine::Vector3 EntityMatchPresenter::BaseSlotPosition(ChessTeam team, size_t slot) const {
+  const MapLogic* map = Board();
+  if (map == nullptr || map->MapData() == nullptr) return Engine::Vector3();
+  const auto& bases = map->MapData()->LudoBaseDatas;
+  const size_t t = static_cast<size_t>(team);
+  if (t >= bases.size() || !bases[t] || slot >= bases[t]->BaseStartPos.size() || !bases[t]->BaseStartPos[slot])
+    return Engine::Vector3();
+  return bases[t]->BaseStartPos[slot]->position();
 }
 
 // ---------------------------------------------------------------- showing the match
 
-void EntityMatchPresenter::OpenGameForm() {
+void EntityMatchPresenter::ShowMap(GameManager& game) {
   auto* data = Framework::ReferencePool::Acquire<MapData>();
   data->SetPosition(BoardConstants::MapPosition());
-  data->SetRotation(MapQuaternion(game_.PlayerSelectTeam));
-  if (game_.CurMapSize == MapSize::Min)
+  data->SetRotation(game.mapQuaternion);
+  if (game.CurMapSize == MapSize::Min)
     ShowEntityExtension::ShowMinMap(entities_, *data);
   else
     ShowEntityExtension::ShowMap(entities_, *data);
 }
 
 void EntityMatchPresenter::SetCurMap(MapLogic& map) {
-  map_ = &map;
   entityIds_.clear();
-  indexByEntity_.clear();
-  shown_ = 0;
+  indexByData_.clear();
+  pendingWalks_.clear();
+  pendingReturns_.clear();
+  hintedChess_.clear();
+  hintedSquares_.clear();
   ready_ = false;
-  std::unordered_map<int, int> slotsUsed;  // base slot i for the team's piece i
-  for (size_t i = 0; i < game_.LudoChesses.size(); ++i) {
-    const MatchChess& chess = game_.LudoChesses[i];
-    auto* data = Framework::ReferencePool::Acquire<ChessData>();
-    data->ReSetChessData(chess.StepNum, chess.CurMapPosIndex, chess.IsFinish, chess.IsSafe);
-    data->team = chess.team;
-    const int slot = slotsUsed[static_cast<int>(chess.team)]++;
-    Engine::Vector3 at = SquarePosition(chess.CurMapPosIndex);
-    if (chess.CurMapPosIndex < 0 && map.MapData() != nullptr) {
-      const auto& bases = map.MapData()->LudoBaseDatas;
-      const size_t team = static_cast<size_t>(chess.team);
-      if (team < bases.size() && bases[team] && static_cast<size_t>(slot) < bases[team]->BaseStartPos.size())
-        at = bases[team]->BaseStartPos[static_cast<size_t>(slot)]->position();
+  // A board object used by an earlier match may still carry its pick-ups.
+  if (map.MapData() != nullptr) {
+    for (const auto& point : map.MapData()->MapPoints) {
+      if (!point) continue;
+      SetPickUp(*point, false, game_.IsHongBaoPoint(point->MapPointIndex));
+      SetPickUp(*point, true, game_.IsBoxPoint(point->MapPointIndex));
     }
-    data->SetPosition(Raised(at));
-    ShowEntityExtension::ShowChess(entities_, *data);
-    entityIds_.push_back(data->Id());
-    indexByEntity_[data->Id()] = static_cast<int>(i);
   }
+  game_.SetCurMap(&map);
 }
 
-void EntityMatchPresenter::OnChessShow(ChessLogic& /*chess*/) {
-  if (++shown_ < static_cast<int>(entityIds_.size()) || ready_) return;
+void EntityMatchPresenter::ShowChess(GameManager& game, int chess) {
+  if (chess < 0 || chess >= static_cast<int>(game.LudoChesses.size())) return;
+  const MatchChess& piece = game.LudoChesses[static_cast<size_t>(chess)];
+  auto* data = Framework::ReferencePool::Acquire<ChessData>();
+  data->ReSetChessData(piece.StepNum, piece.CurMapPosIndex, piece.IsFinish, piece.IsSafe);
+  data->team = piece.team;
+  // A piece in base waits on the slot of its place among its side's pieces.
+  size_t slot = 0;
+  for (int i = 0; i < chess; ++i) slot += game.LudoChesses[static_cast<size_t>(i)].team == piece.team ? 1 : 0;
+  const bool inBase = piece.CurMapPosIndex < 0;
+  data->SetPosition(Raised(inBase ? BaseSlotPosition(piece.team, slot) : SquarePosition(piece.CurMapPosIndex)));
+  if (entityIds_.size() <= static_cast<size_t>(chess)) entityIds_.resize(static_cast<size_t>(chess) + 1, 0);
+  // Known before the show: the entity may report at once.
+  indexByData_[data] = chess;
+  ShowEntityExtension::ShowChess(entities_, *data);
+  entityIds_[static_cast<size_t>(chess)] = data->Id();
+}
+
+void EntityMatchPresenter::OnChessShow(ChessLogic& chess) {
+  const int index = IndexOf(chess);
+  if (index >= 0) game_.OnChessShow(index);
+}
+
+void EntityMatchPresenter::OpenGameForm() {
   ready_ = true;
-  for (const ChessTeamData& side : game_.ChessTeamDatas) game_.CheckChessOverlap(game_.GetTaskOffDataByTeam(side.chessTeam));
-  for (const MatchChess& chess : game_.LudoChesses) game_.CheckChessOverlap(chess.CurMapPosIndex);
-  for (int i = 0; i < game_.Board().LoopCount(); ++i) {
-    if (game_.IsHongBaoPoint(i)) ShowPickUp(i, false, true);
-    if (game_.IsBoxPoint(i)) ShowPickUp(i, true, true);
-  }
   if (onReady_) onReady_();
 }
 
@@ -121,31 +138,44 @@ void EntityMatchPresenter::WalkChess(GameManager& game, int chess, const std::ve
     MatchHost::WalkChess(game, chess, path);
     return;
   }
-  pendingPaths_[chess] = path;
+  pendingWalks_[chess] = Walk{path, 0};
   const bool takeOff = game.LudoChesses[static_cast<size_t>(chess)].InBase();
   logic->OnSelect(takeOff ? 6 : static_cast<int>(path.size()));
 }
 
 std::vector<MapPointData*> EntityMatchPresenter::GetChessPathByRoll(ChessLogic& chess, int /*rollNum*/) {
   std::vector<MapPointData*> path;
-  const auto it = pendingPaths_.find(IndexOf(chess));
-  if (it == pendingPaths_.end() || map_ == nullptr) return path;
-  for (int square : it->second) path.push_back(map_->GetMapPointByIndex(square));
+  const auto it = pendingWalks_.find(IndexOf(chess));
+  const MapLogic* map = Board();
+  if (it == pendingWalks_.end() || map == nullptr) return path;
+  for (int square : it->second.path) path.push_back(map->GetMapPointByIndex(square));
   return path;
 }
 
 MapPointData* EntityMatchPresenter::GetTaskOffDataByTeam(ChessTeam team) {
-  return map_ ? map_->GetMapPointByIndex(game_.GetTaskOffDataByTeam(team)) : nullptr;
+  const MapLogic* map = Board();
+  return map ? map->GetMapPointByIndex(game_.GetTaskOffDataByTeam(team)) : nullptr;
+}
+
+void EntityMatchPresenter::OnChessStepped(ChessLogic& chess, int mapPointIndex) {
+  const int index = IndexOf(chess);
+  const auto it = pendingWalks_.find(index);
+  if (it == pendingWalks_.end()) return;
+  Walk& walk = it->second;
+  if (walk.stepped >= walk.path.size() || walk.path[walk.stepped] != mapPointIndex) return;
+  ++walk.stepped;
+  game_.OnChessStepped(index, mapPointIndex);
 }
 
 void EntityMatchPresenter::OnChessMoveOver(ChessLogic& chess) {
   const int index = IndexOf(chess);
-  const auto it = pendingPaths_.find(index);
-  if (it == pendingPaths_.end()) return;
-  const std::vector<int> path = std::move(it->second);
-  pendingPaths_.erase(it);
-  // The engine keeps the rules' copy of the walk: the same squares, in order.
-  for (int square : path) game_.OnChessStepped(index, square);
+  const auto it = pendingWalks_.find(index);
+  if (it == pendingWalks_.end()) return;
+  const Walk walk = std::move(it->second);
+  pendingWalks_.erase(it);
+  // Steps the piece could not make (a square missing from the board) still
+  // count for the rules, so the engine ends where it sent the piece.
+  for (size_t i = walk.stepped; i < walk.path.size(); ++i) game_.OnChessStepped(index, walk.path[i]);
   game_.OnChessWalkDone(index);
 }
 
@@ -157,7 +187,7 @@ void EntityMatchPresenter::ReturnChess(GameManager& game, int chess, const std::
   }
   pendingReturns_[chess] = squares;
   // The captured piece leaves a shared square at its own size.
-  logic->transform()->SetLocalScale(BoardConstants::ChessNormalSize());
+  logic->transform()->SetLocalScale(GameManager::ChessNormalSize);
   if (toBase) {
     logic->BackToBase();
   } else {
@@ -181,8 +211,9 @@ std::vector<Engine::Vector3> EntityMatchPresenter::GetChessBackToBasePath(ChessL
 }
 
 Engine::Vector3 EntityMatchPresenter::EmptyBasePosition(ChessTeam team) const {
-  if (map_ == nullptr || map_->MapData() == nullptr) return Engine::Vector3();
-  const auto& bases = map_->MapData()->LudoBaseDatas;
+  const MapLogic* map = Board();
+  if (map == nullptr || map->MapData() == nullptr) return Engine::Vector3();
+  const auto& bases = map->MapData()->LudoBaseDatas;
   const size_t t = static_cast<size_t>(team);
   if (t >= bases.size() || !bases[t]) return Engine::Vector3();
   for (const auto& slot : bases[t]->BaseStartPos) {
@@ -192,7 +223,7 @@ Engine::Vector3 EntityMatchPresenter::EmptyBasePosition(ChessTeam team) const {
     for (size_t i = 0; i < entityIds_.size() && !taken; ++i) {
       if (const ChessLogic* logic = PieceEntity(static_cast<int>(i))) {
         const Engine::Vector3 q = logic->transform()->position();
-        taken = Near(Engine::Vector3(q.x, q.y - BoardConstants::OffsetYPos, q.z), p);
+        taken = Near(Engine::Vector3(q.x, q.y - GameManager::OffsetYPos, q.z), p);
       }
     }
     if (!taken) return p;
@@ -211,8 +242,10 @@ bool EntityMatchPresenter::CheckGetHongBaoOrBox(ChessLogic& chess) {
 // ---------------------------------------------------------------- looks
 
 void EntityMatchPresenter::LayoutChess(int chess, int squareIndex, int count, int j) {
+  // A piece still on its way is placed when it arrives; one whose walk or
+  // return just ended is placed at once, even while its animation winds down.
   ChessLogic* logic = PieceEntity(chess);
-  if (logic == nullptr || logic->IsMoving()) return;
+  if (logic == nullptr || pendingWalks_.contains(chess) || pendingReturns_.contains(chess)) return;
   const auto placement = ChessLayout::Place(count, j, SquarePosition(squareIndex));
   if (!placement) return;
   logic->transform()->SetPosition(placement->position);
@@ -221,18 +254,7 @@ void EntityMatchPresenter::LayoutChess(int chess, int squareIndex, int count, in
     logic->SkinRenderer()->SetSortingOrder(*placement->sortingOrder);
 }
 
-void EntityMatchPresenter::CheckChessOverlap(int mapPointIndex) {
-  if (mapPointIndex < 0) return;
-  std::vector<int> here;
-  for (size_t i = 0; i < entityIds_.size(); ++i) {
-    const ChessLogic* logic = PieceEntity(static_cast<int>(i));
-    if (logic != nullptr && !logic->IsMoving() && logic->m_ChessData != nullptr &&
-        logic->m_ChessData->CurMapPosIndex == mapPointIndex)
-      here.push_back(static_cast<int>(i));
-  }
-  for (size_t j = 0; j < here.size(); ++j)
-    LayoutChess(here[j], mapPointIndex, static_cast<int>(here.size()), static_cast<int>(j));
-}
+void EntityMatchPresenter::CheckChessOverlap(int mapPointIndex) { game_.CheckChessOverlap(mapPointIndex); }
 
 void EntityMatchPresenter::SetChessSelectable(int chess, bool selectable) {
   if (ChessLogic* logic = PieceEntity(chess)) {
@@ -244,13 +266,17 @@ void EntityMatchPresenter::SetChessSelectable(int chess, bool selectable) {
 }
 
 void EntityMatchPresenter::ShowPickUp(int squareIndex, bool box, bool shown) {
-  MapPointData* point = map_ ? map_->GetMapPointByIndex(squareIndex) : nullptr;
-  if (point == nullptr) return;
-  Engine::GameObject* icon = box ? point->BoxIcon.get() : point->HongBaoIcon.get();
+  const MapLogic* map = Board();
+  if (MapPointData* point = map ? map->GetMapPointByIndex(squareIndex) : nullptr) SetPickUp(*point, box, shown);
+}
+
+void EntityMatchPresenter::SetPickUp(MapPointData& point, bool box, bool shown) const {
+  (box ? point.IsBoxPoint : point.IsHongBaoPoint) = shown;
+  Engine::GameObject* icon = box ? point.BoxIcon.get() : point.HongBaoIcon.get();
   if (icon == nullptr) return;
   icon->SetActive(shown);
   if (!shown) return;
-  icon->transform()->SetLocalRotation(propQuaternion());
+  icon->transform()->SetLocalRotation(game_.propQuaternion);
   // A red packet shows the currency pile of the install's flow.
   if (!box) {
     if (auto* renderer = icon->GetComponent<Engine::SpriteRenderer>())
@@ -267,7 +293,7 @@ void EntityMatchPresenter::ShowCaptureHints(const std::vector<int>& victims, con
   // quarter turns (90 and 270 degrees) swap its axes.
   const bool turned = static_cast<int>(game_.PlayerSelectTeam) % 2 == 1;
   for (int square : pathSquares) {
-    MapPointData* point = map_ ? map_->GetMapPointByIndex(square) : nullptr;
+    MapPointData* point = Board() ? Board()->GetMapPointByIndex(square) : nullptr;
     Engine::GameObject* marker = point ? point->KillPathIcon.get() : nullptr;
     if (marker == nullptr || marker->activeSelf()) continue;
     marker->SetActive(true);
@@ -282,7 +308,7 @@ void EntityMatchPresenter::ShowCaptureHints(const std::vector<int>& victims, con
 
 void EntityMatchPresenter::HideCaptureHints() {
   for (int square : hintedSquares_) {
-    MapPointData* point = map_ ? map_->GetMapPointByIndex(square) : nullptr;
+    MapPointData* point = Board() ? Board()->GetMapPointByIndex(square) : nullptr;
     Engine::GameObject* marker = point ? point->KillPathIcon.get() : nullptr;
     if (marker == nullptr) continue;
     Engine::Tweens::KillAll(marker->transform());
@@ -302,7 +328,7 @@ void EntityMatchPresenter::Vibrate() {
 }
 
 void EntityMatchPresenter::ShowTeamFinishEffect() {
-  if (map_ != nullptr) map_->ShowTeamFinishEffect();
+  if (MapLogic* map = Board()) map->ShowTeamFinishEffect();
 }
 
 void EntityMatchPresenter::Shake() { game_.Shake(); }
@@ -313,9 +339,7 @@ GameMode EntityMatchPresenter::CurGameMode() const { return game_.CurGameMode; }
 MapSize EntityMatchPresenter::CurMapSize() const { return game_.CurMapSize; }
 ChessTeam EntityMatchPresenter::PlayerSelectTeam() const { return game_.PlayerSelectTeam; }
 ChessTeam EntityMatchPresenter::CurRollTeam() const { return game_.CurRollTeam; }
-Engine::Quaternion EntityMatchPresenter::propQuaternion() const {
-  return Engine::Quaternion::Euler(0.0f, 0.0f, -90.0f * static_cast<float>(static_cast<int>(game_.PlayerSelectTeam) % 4));
-}
+Engine::Quaternion EntityMatchPresenter::propQuaternion() const { return game_.propQuaternion; }
 Engine::Color EntityMatchPresenter::GetColorByTeam(ChessTeam team) const { return game_.GetColorByTeam(team); }
 bool EntityMatchPresenter::IsGuideComplete() const { return game_.Readers().IsCompleteGameGuide(); }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/timer/Timer.h"
 #include "game/match/BoardTopology.h"
 #include "game/match/ChessTeamData.h"
@@ -23,6 +25,7 @@ namespace QZ::Main {
 // computer players, keeps the turn order and the ranking. Presentation and
 // the rest of the game are reached through MatchHost and MatchReaders.
 class GameForm;
+class MapLogic;
 
 class GameManager : public QZ::QZInstance<GameManager> {
  public:
@@ -37,7 +40,14 @@ class GameManager : public QZ::QZInstance<GameManager> {
 
   // ---- setup and close ----
   void SetGameData(const CreateGameData& createGameData, const std::vector<int>* aiLevels = nullptr);
+  // Starts the match: the board is shown (CreateMap), the board's report
+  // (SetCurMap) shows the pieces, and the last piece's report (OnChessShow)
+  // begins the match. Without a presentation the chain runs at once.
   void CreateGame();
+  void CreateMap();
+  // The shown board; null when the match plays without one.
+  void SetCurMap(MapLogic* mapLogic);
+  void OnChessShow(int chess);
   void CloseGame();
   bool IsMatchOpen() const { return matchOpen_; }
   int GetTaskOffDataByTeam(ChessTeam team) const { return board_ ? board_->StartIndex(team) : -1; }
@@ -127,6 +137,8 @@ class GameManager : public QZ::QZInstance<GameManager> {
   int CurPlayerNum = 0;
   int CurChessNum = 0;
   std::vector<ChessTeamData> ChessTeamDatas;
+  // The board entity of the match, once it showed; null without a presentation.
+  Engine::Ref<MapLogic> LudoMap;
   std::vector<MatchChess> LudoChesses;
   bool CanRoll = false;
   bool WaitForPlayerChess = false;
@@ -140,7 +152,15 @@ class GameManager : public QZ::QZInstance<GameManager> {
   // The match screen while it is open.
   Engine::Ref<QZ::Main::GameForm> GameForm;
 
+  // Height of a piece above its square.
   static constexpr float OffsetYPos = 0.2f;
+  // Scale of a piece alone on its square, of each of two sharing one, and of
+  // each of three or more.
+  static constexpr Engine::Vector3 ChessNormalSize{1.32f * 0.841f, 1.32f * 0.841f, 1.32f * 0.841f};
+  static constexpr Engine::Vector3 Chess2Size{0.88f * 0.841f, 0.88f * 0.841f, 0.88f * 0.841f};
+  static constexpr Engine::Vector3 Chess9Size{0.66f * 0.841f, 0.66f * 0.841f, 0.66f * 0.841f};
+  // Drawing order of a piece at rest: -(world height x factor).
+  static constexpr int SortingOrderFactor = 100;
   static constexpr float AiRollTime = 1.5f;
   static constexpr float AiThinkTime = 0.6f;
   static constexpr float ChessMoveTime = 0.2f;
@@ -173,6 +193,10 @@ class GameManager : public QZ::QZInstance<GameManager> {
   bool HasRoll6 = false;
   Engine::Timer AiMoveTimer;
   Engine::Timer ChangeRollTimer;
+  // The board's turn for the player's team (Blue 0, Red 90, Green 180,
+  // Yellow 270 degrees), and its inverse that keeps icons on the board upright.
+  Engine::Quaternion mapQuaternion = Engine::Quaternion::identity();
+  Engine::Quaternion propQuaternion = Engine::Quaternion::identity();
   std::vector<int> TeamChess_CanSelect1;
   std::vector<int> TeamChess_CanSelect2;
   std::vector<int> showKillPathMaps;
@@ -205,6 +229,7 @@ class GameManager : public QZ::QZInstance<GameManager> {
   std::vector<int> GetOnlineGameAiLevel();
   int DrawLevel(bool local) const;
   void CreateChess(ChessTeam team, int chessNum, const MatchReaders::StageSetup* stage);
+  bool AllChessShown() const;
   void GameBegin();
   int ComputerRollNum(ChessTeam team);
 
@@ -226,6 +251,11 @@ class GameManager : public QZ::QZInstance<GameManager> {
   std::vector<bool> box_;
   std::vector<Engine::Timer> matchTimers_;
   bool matchOpen_ = false;
+  // Pieces whose entities reported; the match begins once all did, and not
+  // while SetCurMap is still creating them.
+  std::vector<bool> chessShown_;
+  bool creatingChess_ = false;
+  bool begun_ = false;
   bool moveInFlight_ = false;
   bool walkFirstStep_ = false;
   bool resultShown_ = false;

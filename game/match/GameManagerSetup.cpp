@@ -8,6 +8,7 @@
 #include "game/match/BoardConstants.h"
 #include "game/match/EmojiManager.h"
 #include "game/match/GameManagerDetail.h"
+#include "game/match/MapLogic.h"
 #include "game/match/MatchRules.h"
 #include "runtime/log/QZDebug.h"
 
@@ -160,15 +161,53 @@ void GameManager::CreateGame() {
   hongBao_.assign(static_cast<size_t>(board_->SquareCount()), false);
   box_.assign(static_cast<size_t>(board_->SquareCount()), false);
   LudoChesses.clear();
+  chessShown_.clear();
+  LudoMap = nullptr;
+  begun_ = false;
   matchOpen_ = true;
   resultShown_ = false;
   decidedCount_ = 0;
   moveInFlight_ = false;
   pendingShieldVictim_ = -1;
   lastResult_.clear();
+  CreateMap();
+}
+
+void GameManager::CreateMap() {
+  const float degrees = 90.0f * static_cast<float>(static_cast<int>(PlayerSelectTeam) % 4);
+  mapQuaternion = Engine::Quaternion::Euler(0.0f, 0.0f, degrees);
+  propQuaternion = Engine::Quaternion::Euler(0.0f, 0.0f, -degrees);
+  host_->ShowMap(*this);
+}
+
+void GameManager::SetCurMap(MapLogic* mapLogic) {
+  if (!matchOpen_ || begun_ || !LudoChesses.empty()) {
+    QZDebug::LogError("SetCurMap: no match waits for its board");
+    return;
+  }
+  LudoMap = mapLogic;
+  // A piece that reports while the others are still being created must not
+  // begin the match before the capture hints are cleared below.
+  creatingChess_ = true;
   for (const ChessTeamData& side : ChessTeamDatas) CreateChess(side.chessTeam, CurChessNum, stage_ ? &*stage_ : nullptr);
+  creatingChess_ = false;
   HideCanKillPath();
-  if (!ChessTeamDatas.empty() && static_cast<int>(LudoChesses.size()) >= CurPlayerNum * CurChessNum) GameBegin();
+  if (AllChessShown()) GameBegin();
+}
+
+void GameManager::OnChessShow(int chess) {
+  if (!matchOpen_ || chess < 0 || chess >= static_cast<int>(chessShown_.size())) {
+    QZDebug::LogError("OnChessShow: piece " + std::to_string(chess) + " is none of the match's");
+    return;
+  }
+  chessShown_[static_cast<size_t>(chess)] = true;
+  if (!creatingChess_ && AllChessShown()) GameBegin();
+}
+
+bool GameManager::AllChessShown() const {
+  if (begun_ || ChessTeamDatas.empty()) return false;
+  if (static_cast<int>(LudoChesses.size()) < CurPlayerNum * CurChessNum) return false;
+  return std::all_of(chessShown_.begin(), chessShown_.end(), [](bool shown) { return shown; });
 }
 
 void GameManager::CreateChess(ChessTeam team, int chessNum, const MatchReaders::StageSetup* stage) {
@@ -205,10 +244,13 @@ void GameManager::CreateChess(ChessTeam team, int chessNum, const MatchReaders::
     }
     if (!placed) chess.ReSetChessData(0, -1, false, false);
     LudoChesses.push_back(chess);
+    chessShown_.push_back(false);
+    host_->ShowChess(*this, static_cast<int>(LudoChesses.size()) - 1);
   }
 }
 
 void GameManager::GameBegin() {
+  begun_ = true;
   for (const ChessTeamData& side : ChessTeamDatas) CheckChessOverlap(board_->StartIndex(side.chessTeam));
   RefreshHongBaoAndBox();
   if (GuideComplete()) {

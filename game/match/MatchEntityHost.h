@@ -56,6 +56,9 @@ class MatchEntityHost {
   virtual void SetCurMap(MapLogic& map) = 0;
   virtual void OnChessShow(ChessLogic& chess) = 0;
   virtual void OnChessSelect() = 0;
+  // The walking piece reached the next square of its path (its record
+  // already counts the step).
+  virtual void OnChessStepped(ChessLogic& chess, int mapPointIndex) = 0;
   virtual void CheckChessOverlap(int mapPointIndex) = 0;
   // The piece reached its goal (IsFinish already set).
   virtual void OnChessFinsih(ChessLogic& chess) = 0;

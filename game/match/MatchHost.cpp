@@ -10,6 +10,10 @@ constexpr int kArriveSound = 7;
 
 }  // namespace
 
+void MatchHost::ShowMap(GameManager& game) { game.SetCurMap(nullptr); }
+
+void MatchHost::ShowChess(GameManager& game, int chess) { game.OnChessShow(chess); }
+
 void MatchHost::WalkChess(GameManager& game, int chess, const std::vector<int>& path) {
   for (int square : path) game.OnChessStepped(chess, square);
   const MatchChess& piece = game.LudoChesses[static_cast<size_t>(chess)];

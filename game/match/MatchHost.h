@@ -18,12 +18,20 @@ enum class MatchNotice { GetBet, RefreshDice, RefreshCollect, ShowEmoji, ForceSh
 // Everything the match engine asks of the presentation: piece walks and
 // returns, layout, dialogs, notices, sounds and reports. The rules never wait
 // on anything but the calls back into GameManager named below. The defaults
-// complete walks at once and answer every dialog the way a match without a
+// show nothing, complete walks at once and answer every dialog the way a match without a
 // screen would (no shield, no lucky dice, a box dialog closed at once), so a
 // headless match always runs to its end.
 class MatchHost {
  public:
   virtual ~MatchHost() = default;
+
+  // Shows the board of the match (turned by GameManager::mapQuaternion);
+  // once shown it reports GameManager::SetCurMap. Without a board the report
+  // comes at once, with none.
+  virtual void ShowMap(GameManager& game);
+  // Shows the piece `chess` where the engine has it; once shown it reports
+  // GameManager::OnChessShow. Without entities the report comes at once.
+  virtual void ShowChess(GameManager& game, int chess);
 
   // Walks the piece over `path` (square indices): GameManager::OnChessStepped
   // for each square reached, then GameManager::OnChessWalkDone. A walker

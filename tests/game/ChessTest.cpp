@@ -108,9 +108,12 @@ TEST_F(ChessEntity, TakeOffThenAWalkAcrossTheLoopEnd) {
   red->OnSelect(4);
   EXPECT_TRUE(host.map->GetMapPointByIndex(50)->WalkPath->gameObject()->activeSelf()) << "the square left lights up";
   EXPECT_FALSE(host.map->GetMapPointByIndex(51)->WalkPath->gameObject()->activeSelf()) << "not the square reached";
+  EXPECT_EQ(Count("Step:51"), 1) << "each step is reported as it starts";
+  EXPECT_EQ(Count("Step:0"), 0);
   RunFor(0.7);
   EXPECT_TRUE(red->IsMoving());
   EXPECT_EQ(Count("MoveOver"), 0);
+  EXPECT_EQ(Count("Step:0") + Count("Step:1") + Count("Step:2"), 3) << "every step reported before the walk ends";
   RunFor(0.15);
   EXPECT_FALSE(red->IsMoving());
   EXPECT_EQ(data.CurMapPosIndex, 2);
@@ -146,7 +149,7 @@ TEST_F(ChessEntity, GoesBackToBaseOverItsWayIn0_4Seconds) {
   QZ::Main::ChessLogic* blue = ShowChess(ChessTeam::Blue, 5, 5);
   ASSERT_NE(blue, nullptr);
   host.wayBack = {Raised(4), Raised(3), Raised(2), Raised(1), Engine::Vector3(-3.5f, -2.5f, 0)};
-  for (auto& p : host.wayBack) p.y -= QZ::Main::BoardConstants::OffsetYPos;
+  for (auto& p : host.wayBack) p.y -= QZ::Main::GameManager::OffsetYPos;
   blue->BackToBase();
   EXPECT_EQ(host.sounds, (std::vector<int>{3, 8}));
   EXPECT_EQ(blue->m_ChessData->StepNum, 0);
@@ -175,7 +178,7 @@ TEST_F(ChessEntity, InstantMovesRunWholeInsideTheCall) {
   ExpectAt(green->transform()->position(), Raised(16));
 
   host.wayBack = {Raised(15)};
-  host.wayBack[0].y -= QZ::Main::BoardConstants::OffsetYPos;
+  host.wayBack[0].y -= QZ::Main::GameManager::OffsetYPos;
   green->BackToStart();
   EXPECT_EQ(green->m_ChessData->StepNum, 1);
   EXPECT_TRUE(green->m_ChessData->IsSafe);

@@ -91,7 +91,7 @@ TEST_F(MatchEntities, APickedMoveWalksTheEntityAndTheEngineAgrees) {
   EXPECT_EQ(EntityData(0).CurMapPosIndex, 4);
   const Engine::Vector3 square = presenter->Board()->GetMapPointByIndex(4)->transform()->position();
   ExpectAt(presenter->PieceEntity(0)->transform()->position(),
-           Engine::Vector3(square.x, square.y + BoardConstants::OffsetYPos, square.z));
+           Engine::Vector3(square.x, square.y + GameManager::OffsetYPos, square.z));
   EXPECT_EQ(game.CurRollTeam, ChessTeam::Green);
 }
 
@@ -106,7 +106,7 @@ TEST_F(MatchEntities, ACapturedPieceWalksBackToItsFirstFreeBaseSlot) {
   const auto& slots = presenter->Board()->MapData()->LudoBaseDatas[0]->BaseStartPos;
   const Engine::Vector3 slot = slots[0]->position();
   ExpectAt(presenter->PieceEntity(0)->transform()->position(),
-           Engine::Vector3(slot.x, slot.y + BoardConstants::OffsetYPos, slot.z));
+           Engine::Vector3(slot.x, slot.y + GameManager::OffsetYPos, slot.z));
 }
 
 // Where the engine and the pieces both know of a sound or a vibration, it
@@ -171,10 +171,92 @@ TEST_F(MatchEntities, SharedSquaresShrinkAndACapturedPieceReturnsAtItsOwnSize) {
   Place(0, 10, 10);
   Place(green, 20, 10);
   game.CheckChessOverlap(10);
-  const Engine::Vector3 normal = BoardConstants::ChessNormalSize();
+  const Engine::Vector3 normal = GameManager::ChessNormalSize;
   EXPECT_LT(presenter->PieceEntity(0)->transform()->localScale().x, normal.x);
   game.KillChess(green);
   EXPECT_FLOAT_EQ(presenter->PieceEntity(green)->transform()->localScale().x, normal.x);
+}
+
+// The board's squares carry the engine's pick-ups: flag and icon come and
+// go with them, and the match's close takes them all off.
+TEST_F(MatchEntities, TheBoardsSquaresCarryTheEnginesPickUps) {
+  Open();
+  GameManager& game = GameManager::Instance();
+  MapLogic& board = *presenter->Board();
+  const auto expectBoardAsEngine = [&](const char* when) {
+    for (int i = 0; i < game.Board().LoopCount(); ++i) {
+      const MapPointData& point = *board.GetMapPointByIndex(i);
+      EXPECT_EQ(point.IsHongBaoPoint, game.IsHongBaoPoint(i)) << when << ", square " << i;
+      EXPECT_EQ(point.IsBoxPoint, game.IsBoxPoint(i)) << when << ", square " << i;
+      EXPECT_EQ(Shown(point.HongBaoIcon), game.IsHongBaoPoint(i)) << when << ", square " << i;
+      EXPECT_EQ(Shown(point.BoxIcon), game.IsBoxPoint(i)) << when << ", square " << i;
+    }
+  };
+  game.PlacePickUp(4, false);
+  game.PlacePickUp(6, true);
+  ASSERT_TRUE(board.GetMapPointByIndex(4)->IsHongBaoPoint);
+  ASSERT_TRUE(board.GetMapPointByIndex(6)->IsBoxPoint);
+  expectBoardAsEngine("placed");
+
+  game.RollLudo(3, 0, false);
+  game.PlayerMoveChess(3, 0);
+  EXPECT_FALSE(board.GetMapPointByIndex(4)->IsHongBaoPoint) << "picked up";
+  expectBoardAsEngine("after the pick-up");
+
+  game.CloseGame();
+  for (int i = 0; i < game.Board().LoopCount(); ++i) {
+    EXPECT_FALSE(board.GetMapPointByIndex(i)->IsHongBaoPoint) << i;
+    EXPECT_FALSE(board.GetMapPointByIndex(i)->IsBoxPoint) << i;
+  }
+}
+
+// A walk off a shared square, played frame by frame: the engine hears of
+// every step as the piece makes it, so the piece left behind stands alone at
+// full size while the walk goes on; the mover takes its place beside the
+// Blue piece on the landing square, and the lone enemy piece there (shrunk
+// beside that Blue one) is captured and goes back at its own size.
+TEST_F(MatchEntities, AWalkOffASharedSquareFreesThePieceLeftBehindAtOnce) {
+  Open();
+  GameManager& game = GameManager::Instance();
+  int green = -1;
+  for (size_t i = 0; i < game.LudoChesses.size() && green < 0; ++i) {
+    if (game.LudoChesses[i].team != ChessTeam::Blue && game.LudoChesses[i].InBase()) green = static_cast<int>(i);
+  }
+  ASSERT_GE(green, 0);
+  Place(2, 4, 4);
+  Place(green, 20, 4);
+  game.CheckChessOverlap(4);
+  const float normal = GameManager::ChessNormalSize.x;
+  ChessLogic& mover = *presenter->PieceEntity(0);
+  ChessLogic& leftBehind = *presenter->PieceEntity(1);
+  ChessLogic& victim = *presenter->PieceEntity(green);
+  ASSERT_EQ(game.LudoChesses[1].CurMapPosIndex, 1) << "pieces 0 and 1 share Blue's start square";
+  ASSERT_FLOAT_EQ(leftBehind.transform()->localScale().x, GameManager::Chess2Size.x);
+  ASSERT_FLOAT_EQ(victim.transform()->localScale().x, GameManager::Chess2Size.x);
+
+  ChessLogic::SetAnimated(true);
+  game.RollLudo(3, 0, false);
+  ASSERT_TRUE(game.WaitForPlayerChess);
+  game.PlayerMoveChess(3, 0);
+  RunFor(0.3);
+  ASSERT_TRUE(mover.IsMoving());
+  EXPECT_EQ(game.LudoChesses[0].CurMapPosIndex, 3) << "the engine has the second step already";
+  EXPECT_EQ(game.LudoChesses[0].CurMapPosIndex, EntityData(0).CurMapPosIndex);
+  EXPECT_FLOAT_EQ(leftBehind.transform()->localScale().x, normal);
+  const Engine::Vector3 start = presenter->Board()->GetMapPointByIndex(1)->transform()->position();
+  ExpectAt(leftBehind.transform()->position(), Engine::Vector3(start.x, start.y + GameManager::OffsetYPos, start.z));
+  EXPECT_EQ(game.LudoChesses[static_cast<size_t>(green)].CurMapPosIndex, 4) << "not captured before the landing";
+
+  RunFor(0.4);  // the walk ends at 0.6 s, then the victim's way back starts
+  EXPECT_FALSE(mover.IsMoving());
+  EXPECT_FLOAT_EQ(mover.transform()->localScale().x, GameManager::Chess2Size.x) << "it shares square 4 now";
+  EXPECT_TRUE(game.LudoChesses[static_cast<size_t>(green)].InBase()) << "captured";
+  ASSERT_TRUE(victim.IsMoving()) << "on its way back";
+  EXPECT_FLOAT_EQ(victim.transform()->localScale().x, normal);
+  RunFor(1.0);
+  EXPECT_FALSE(victim.IsMoving());
+  EXPECT_FLOAT_EQ(victim.transform()->localScale().x, normal);
+  EXPECT_EQ(EntityData(green).CurMapPosIndex, -1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/RegisterGameComponents.h"
 #include "game/match/BoardConstants.h"
 #include "game/match/ChessLogic.h"
+#include "game/match/GameManager.h"
 #include "game/match/MapLogic.h"
 #include "game/match/MatchEntityHost.h"
 #include "game/match/ShowEntityExtension.h"
@@ -83,6 +84,7 @@ class FakeMatchHost : public QZ::Main::MatchEntityHost {
   }
   void OnChessShow(QZ::Main::ChessLogic&) override { calls.push_back("Show"); }
   void OnChessSelect() override { calls.push_back("Select"); }
+  void OnChessStepped(QZ::Main::ChessLogic&, int index) override { calls.push_back("Step:" + std::to_string(index)); }
   void CheckChessOverlap(int index) override { calls.push_back("Overlap:" + std::to_string(index)); }
   void OnChessFinsih(QZ::Main::ChessLogic&) override { calls.push_back("Finish"); }
   void OnChessMoveOver(QZ::Main::ChessLogic&) override { calls.push_back("MoveOver"); }
@@ -140,7 +142,7 @@ class MatchEntityTest : public EngineTest {
     data->team = team;
     const QZ::Main::MapPointData* point = host.map ? host.map->GetMapPointByIndex(square) : nullptr;
     const Engine::Vector3 at = point ? point->transform()->position() : basePosition;
-    data->SetPosition(Engine::Vector3(at.x, at.y + QZ::Main::BoardConstants::OffsetYPos, at.z));
+    data->SetPosition(Engine::Vector3(at.x, at.y + QZ::Main::GameManager::OffsetYPos, at.z));
     QZ::Main::ShowEntityExtension::ShowChess(*entities, *data);
     for (int frame = 0; frame < 10 && !entities->HasEntity(data->Id()); ++frame) Step();
     Framework::Entity* entity = entities->GetEntity(data->Id());
@@ -149,7 +151,7 @@ class MatchEntityTest : public EngineTest {
 
   Engine::Vector3 Raised(int square) const {
     const Engine::Vector3 p = host.map->GetMapPointByIndex(square)->transform()->position();
-    return Engine::Vector3(p.x, p.y + QZ::Main::BoardConstants::OffsetYPos, p.z);
+    return Engine::Vector3(p.x, p.y + QZ::Main::GameManager::OffsetYPos, p.z);
   }
 
   FakeMatchHost host;

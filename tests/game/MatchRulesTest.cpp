@@ -181,13 +181,13 @@ TEST(MatchLayout, PiecesOnOneSquareFollowTheLayoutTable) {
     float scale;
   };
   const Case cases[] = {
-      {1, 0, 1.0f, y, ChessLayout::kNormalScale},         {2, 0, 0.9f, y, ChessLayout::kTwoScale},
-      {2, 1, 1.1f, y, ChessLayout::kTwoScale},            {3, 0, 1.0f, y, ChessLayout::kNineScale},
-      {3, 1, 0.85f, y, ChessLayout::kNineScale},          {3, 2, 1.15f, y, ChessLayout::kNineScale},
-      {5, 2, 1.15f, y, ChessLayout::kNineScale},          {5, 3, 1.0f, y - 0.2f, ChessLayout::kNineScale},
-      {8, 2, 1.15f, y + 0.1f, ChessLayout::kNineScale},   {8, 4, 0.85f, y - 0.1f, ChessLayout::kNineScale},
-      {8, 7, 0.85f, y - 0.3f, ChessLayout::kNineScale},   {12, 0, 1.0f, y + 0.2f, ChessLayout::kNineScale},
-      {12, 8, 1.15f, y - 0.2f, ChessLayout::kNineScale},  {16, 15, 1.0f, y - 0.4f, ChessLayout::kNineScale},
+      {1, 0, 1.0f, y, GameManager::ChessNormalSize.x},         {2, 0, 0.9f, y, GameManager::Chess2Size.x},
+      {2, 1, 1.1f, y, GameManager::Chess2Size.x},            {3, 0, 1.0f, y, GameManager::Chess9Size.x},
+      {3, 1, 0.85f, y, GameManager::Chess9Size.x},          {3, 2, 1.15f, y, GameManager::Chess9Size.x},
+      {5, 2, 1.15f, y, GameManager::Chess9Size.x},          {5, 3, 1.0f, y - 0.2f, GameManager::Chess9Size.x},
+      {8, 2, 1.15f, y + 0.1f, GameManager::Chess9Size.x},   {8, 4, 0.85f, y - 0.1f, GameManager::Chess9Size.x},
+      {8, 7, 0.85f, y - 0.3f, GameManager::Chess9Size.x},   {12, 0, 1.0f, y + 0.2f, GameManager::Chess9Size.x},
+      {12, 8, 1.15f, y - 0.2f, GameManager::Chess9Size.x},  {16, 15, 1.0f, y - 0.4f, GameManager::Chess9Size.x},
   };
   for (const Case& c : cases) {
     const auto placement = ChessLayout::Place(c.count, c.j, square);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -102,6 +104,92 @@ TEST_F(MatchSetup, StageSidesTakeTheRowsColoursAndLevelsWhateverTheBalance) {
   EXPECT_EQ(Levels(), (std::vector<int>{0, 2, 5}));
   EXPECT_EQ(game().CurRollTeam, B);
   EXPECT_EQ(game().GetStatGameModeName(), "Stage_007");
+}
+
+// A host whose board and pieces show only when the test says so; it writes
+// down what the engine asks for, in order.
+class ShowOnRequestHost : public RecordingHost {
+ public:
+  std::vector<std::string> timeline;
+  std::vector<int> chessRequests;
+
+  void ShowMap(GameManager&) override { timeline.push_back("ShowMap"); }
+  void ShowChess(GameManager&, int chess) override {
+    chessRequests.push_back(chess);
+    timeline.push_back("ShowChess");
+  }
+  void LayoutChess(int, int, int, int) override { timeline.push_back("Layout"); }
+  void ShowPickUp(int, bool, bool shown) override {
+    if (shown) timeline.push_back("PickUp");
+  }
+  void Report(const std::string& event) override {
+    RecordingHost::Report(event);
+    timeline.push_back("Report");
+  }
+  void OpenGameForm() override { timeline.push_back("OpenGameForm"); }
+  int Count(const std::string& entry) const {
+    return static_cast<int>(std::count(timeline.begin(), timeline.end(), entry));
+  }
+};
+
+// The match begins only once its board and every piece showed: the board is
+// asked for first, its report asks for the pieces, and the last piece's
+// report begins the match (start squares laid out, pick-ups, reports,
+// per-match reset, the match screen), once.
+TEST_F(MatchSetup, TheMatchBeginsOnceTheBoardAndEveryPieceShowed) {
+  auto shows = std::make_shared<ShowOnRequestHost>();
+  game().SetHost(shows);
+  game().SetGameData(CreateGameData(GameMode::Local, B, MapSize::Normal, 2, 4, 0));
+  game().CurRoundNum = 7;  // as an earlier match left it
+  shows->timeline.clear();
+  shows->reports.clear();
+
+  game().CreateGame();
+  EXPECT_EQ(shows->timeline, std::vector<std::string>{"ShowMap"});
+  EXPECT_TRUE(game().LudoChesses.empty());
+
+  game().SetCurMap(nullptr);
+  EXPECT_EQ(shows->chessRequests, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(shows->timeline.size(), 9u) << "nothing but the piece requests yet";
+  game().SetCurMap(nullptr);
+  EXPECT_EQ(shows->chessRequests.size(), 8u) << "a second board report creates no pieces";
+
+  for (int chess = 0; chess < 7; ++chess) game().OnChessShow(chess);
+  game().OnChessShow(0);
+  game().OnChessShow(99);
+  EXPECT_EQ(shows->timeline.size(), 9u) << "one piece has not shown yet";
+  EXPECT_EQ(game().CurRoundNum, 7);
+  EXPECT_TRUE(shows->reports.empty());
+
+  game().OnChessShow(7);
+  EXPECT_EQ(game().CurRoundNum, 1);
+  ASSERT_GT(shows->timeline.size(), 9u);
+  const std::vector<std::string> begin(shows->timeline.begin() + 9, shows->timeline.end());
+  const auto first = [&](const char* entry) { return std::find(begin.begin(), begin.end(), entry) - begin.begin(); };
+  EXPECT_EQ(first("Layout"), 0);
+  EXPECT_LT(first("Layout"), first("PickUp"));
+  EXPECT_LT(first("PickUp"), first("Report"));
+  EXPECT_EQ(begin.back(), "OpenGameForm");
+  game().OnChessShow(7);
+  EXPECT_EQ(shows->Count("OpenGameForm"), 1) << "a late report begins nothing";
+  EXPECT_EQ(logs->Count(Engine::LogType::Log, "none of the match's"), 1);
+  EXPECT_EQ(logs->Count(Engine::LogType::Log, "no match waits for its board"), 1);
+}
+
+// The board turns for the player's team; the icons on it turn back.
+TEST_F(MatchSetup, TheBoardTurnsAQuarterPerTeamFromBlue) {
+  for (const auto& [team, degrees] : {std::pair{B, 0.0f}, {R, 90.0f}, {G, 180.0f}, {Y, 270.0f}}) {
+    game().SetGameData(CreateGameData(GameMode::Local, team, MapSize::Normal, 4, 4, 0));
+    game().CreateGame();
+    const Engine::Vector3 up = game().mapQuaternion * Engine::Vector3::up();
+    const float rad = degrees * 3.14159265f / 180.0f;
+    EXPECT_NEAR(up.x, -std::sin(rad), 1e-5f) << degrees;
+    EXPECT_NEAR(up.y, std::cos(rad), 1e-5f) << degrees;
+    const Engine::Vector3 back = game().propQuaternion * up;
+    EXPECT_NEAR(back.x, 0.0f, 1e-5f) << degrees;
+    EXPECT_NEAR(back.y, 1.0f, 1e-5f) << degrees;
+    game().CloseGame();
+  }
 }
 
 TEST_F(MatchSetup, PiecesStartByModeTutorialAndStageList) {

@@ -128,7 +128,8 @@ TEST_P(BoardRenderShot, BoardAndPiecesShowTheirColoursWhereTheyStand) {
   const ShotCase& c = GetParam();
   ASSERT_NE(device_, nullptr);
   host.player = c.player;
-  const float degrees = QZ::Main::EntityMatchPresenter::MapQuaternion(c.player).eulerAngles().z;
+  // The match turns the board by a quarter turn per team from Blue.
+  const float degrees = 90.0f * static_cast<float>(static_cast<int>(c.player));
   QZ::Main::MapLogic* map = ShowBoard(c.size, degrees);
   ASSERT_NE(map, nullptr);
   const auto team = [&](int k) { return static_cast<ChessTeam>((static_cast<int>(c.player) + k) % 4); };
