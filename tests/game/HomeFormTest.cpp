@@ -3,21 +3,27 @@
 #include <any>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ShippedFormTest.h"
+#include "engine/assets/Material.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/world/SkeletonAnimation.h"
 #include "framework/sound/SoundAgent.h"
+#include "framework/utility/TimeSpan.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/sound/SoundGroup.h"
 #include "game/lobby/GuideManager.h"
+#include "game/lobby/OnLineManager.h"
 #include "game/lobby/ui/BubbleForm.h"
 #include "game/lobby/ui/HomeForm.h"
+#include "game/match/GameDataManager.h"
 #include "game/platform/StatManager.h"
 #include "game/startup/ui/GameForms.h"
 #include "game/startup/ui/UIChangeEventArgs.h"
@@ -258,6 +264,88 @@ TEST_F(HomeScreen, TheQuickGuideWaitsOnTheQuickButtonUntilItIsClicked) {
   Step(2);
   EXPECT_EQ(steps, 1) << "the step is over";
   guides.ClearQueue();
+}
+
+// Outside the organic flow the red packet icon is shown; its "animation"
+// plays once when today's reward is taken and loops while it is still to
+// earn or to claim.
+TEST_F(HomeScreen, TheOnlineRedPacketLoopsItsAnimationUntilTodaysRewardIsTaken) {
+  EXPECT_FALSE(Node("Content/Buttom/Btn_OnLineRdp/CoinIcon")->gameObject()->activeSelf());
+  ASSERT_TRUE(Node("Content/Buttom/Btn_OnLineRdp/MoneyIcon")->gameObject()->activeSelf());
+  auto* icon = Node("Content/Buttom/Btn_OnLineRdp/MoneyIcon")->gameObject()->GetComponent<Engine::SkeletonAnimation>();
+  ASSERT_NE(icon, nullptr);
+  const int64_t fiveMinutes = Framework::TimeSpan::FromMinutes(5).Ticks();
+  const struct {
+    bool taken;
+    int64_t online;
+    bool loop;
+  } cases[] = {{false, 0, true},           {true, fiveMinutes, false}, {false, fiveMinutes - 1, true},
+               {false, fiveMinutes, true}, {true, 0, false},           {false, 0, true}};
+  OnLineData& record = OnLineManager::Instance().onLineData;
+  for (const auto& c : cases) {
+    record.SetGetReward(c.taken);
+    record.SetTotalTimeTick(c.online);
+    home->RefreshOnLine();
+    const auto track = icon->animationState().GetCurrent(0);
+    ASSERT_NE(track, nullptr) << c.taken << " " << c.online;
+    EXPECT_EQ(track->animationName(), "animation") << c.taken << " " << c.online;
+    EXPECT_EQ(track->loop, c.loop) << c.taken << " " << c.online;
+    EXPECT_EQ(icon->animationState().GetCurrent(1), nullptr);
+    Step();
+  }
+  RunFor(0.5);
+  const Engine::Sprite* shown = icon->gameObject()->GetComponent<Engine::Image>()->sprite();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->name().rfind("Icon_RedPacketShine_", 0), 0u) << shown->name();
+}
+
+// The counter refreshes the packet every second; the shine goes on through it.
+TEST_F(HomeScreen, TheCountersRefreshDoesNotRestartTheLoop) {
+  auto* icon = Node("Content/Buttom/Btn_OnLineRdp/MoneyIcon")->gameObject()->GetComponent<Engine::SkeletonAnimation>();
+  ASSERT_NE(icon, nullptr);
+  OnLineManager::Instance().onLineData.SetGetReward(false);
+  home->RefreshOnLine();
+  const auto loop = icon->animationState().GetCurrent(0);
+  ASSERT_NE(loop, nullptr);
+  RunFor(0.5);
+  home->RefreshOnLine();
+  EXPECT_EQ(icon->animationState().GetCurrent(0), loop);
+  EXPECT_GT(loop->trackTime, 0.4f);
+}
+
+// The template greys the buttons of the modes a fresh install has locked;
+// the refresh takes the grey off each mode as it unlocks (Collect after a
+// Quick match, Online and Stage after a Collect match).
+TEST_F(HomeScreen, LockedModesKeepTheirGreyLookUntilTheyUnlock) {
+  auto looksLocked = [this](const std::string& button) {
+    bool locked = true;
+    for (const std::string& path : {button, button + "/Icon"}) {
+      const auto* image = Node("Content/Center/" + path)->gameObject()->GetComponent<Engine::Image>();
+      EXPECT_NE(image, nullptr) << path;
+      if (image == nullptr) continue;
+      const bool grey = image->material() != nullptr && image->material()->name() == "LockedMode";
+      EXPECT_TRUE(grey || image->material() == nullptr) << path;
+      locked = locked && grey;
+    }
+    return locked;
+  };
+  const struct {
+    std::optional<GameMode> played;  // before the refresh
+    bool matching, stage, collect;   // the locked look
+  } cases[] = {{std::nullopt, true, true, true},
+               {GameMode::Quick, true, true, false},
+               {GameMode::Collect, false, false, false}};
+  for (const auto& c : cases) {
+    if (c.played) GameDataManager::Instance().AddGamePlay(2, *c.played, 4);
+    home->RefreshUI();
+    const std::string after =
+        c.played ? "a match of mode " + std::to_string(static_cast<int>(*c.played)) : "a fresh install";
+    EXPECT_EQ(looksLocked("Btn_Matching"), c.matching) << after;
+    EXPECT_EQ(looksLocked("Btn_Stage"), c.stage) << after;
+    EXPECT_EQ(looksLocked("Btn_Collect"), c.collect) << after;
+    EXPECT_FALSE(looksLocked("Btn_Local")) << after;
+    EXPECT_FALSE(looksLocked("Btn_Quick")) << after;
+  }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST_P(HomeFormShot, TheLobbyShowsItsModesSideEntriesAndLabels) {
 
   // Canvas units are halved on screen; the six mode buttons stand in two
   // columns around the centre, 310 x 210 each; the points lie in their lower
-  // right corners, clear of icon and label.
+  // right corners, clear of icon and label. A new profile has Online, Stage
+  // and Collect locked, which the template's locked look dims.
   const struct {
     int x, y;
     Engine::Color32 colour;
@@ -35,8 +36,8 @@ TEST_P(HomeFormShot, TheLobbyShowsItsModesSideEntriesAndLabels) {
       {20, 940, {0x0E, 0x3B, 0x5C, 255}, "lobby background"},
       {250, 388, {0x4F, 0x8F, 0xD8, 255}, "blue Local button"},
       {410, 388, {0x43, 0xA0, 0x47, 255}, "green Quick button"},
-      {250, 508, {0xE5, 0x39, 0x35, 255}, "red Online button"},
-      {250, 628, {0x43, 0xA0, 0x47, 255}, "green Collect button"},
+      {250, 508, {0x7E, 0x1F, 0x1D, 255}, "red Online button, dimmed while locked"},
+      {250, 628, {0x25, 0x58, 0x27, 255}, "green Collect button, dimmed while locked"},
       {410, 628, {0xE5, 0x39, 0x35, 255}, "red Lucky 7 button"},
       {100, 290, {0xF0, 0xA8, 0x18, 255}, "yellow withdraw card"},
       {503, 262, {0xE5, 0x39, 0x35, 255}, "the sign-in badge of a new profile"},

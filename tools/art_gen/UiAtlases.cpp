@@ -151,6 +151,21 @@ void DrawRedPacket(Canvas& c) {
   c.Fill(Circle({32, 24}, 7), Hex(0xFFD54A));
 }
 
+Distance CoinBody() { return Circle({32, 32}, 30); }
+Distance RedPacketBody() { return Union(RoundedBox({32, 34}, {22, 28}, 5), Ellipse({32, 12}, {22, 10})); }
+
+// One frame of an icon's looping shine: the icon with a light band sweeping
+// across it from the upper left to the lower right. The first and the last
+// frames show the plain icon, so a shine played once ends on it.
+constexpr int kShineFrames = 6;
+void DrawShineFrame(Canvas& c, void (*drawIcon)(Canvas&), const Distance& body, int frame) {
+  drawIcon(c);
+  if (frame == 0 || frame == kShineFrames - 1) return;
+  const float across = 128.0f * static_cast<float>(frame) / (kShineFrames - 1);
+  const Distance band = [across](Vec2 p) { return std::abs(p.x + p.y - across) / std::numbers::sqrt2_v<float> - 5.0f; };
+  c.Fill(Intersect(body, band), WithAlpha(kWhite, 0.55f));
+}
+
 void DrawIngot(Canvas& c) {
   c.Fill(Polygon({{6, 40}, {58, 40}, {50, 56}, {14, 56}}), Hex(0xE0A800));
   c.Fill(Ellipse({32, 38}, {26, 10}), Hex(0xFFD54A));
@@ -280,6 +295,14 @@ std::vector<AtlasArt> UiAtlases() {
   icons.sprites.push_back({"Icon_Coin", 64, 64, DrawCoin});
   icons.sprites.push_back({"Icon_RedPacket", 64, 64, DrawRedPacket});
   icons.sprites.push_back({"Icon_Ingot", 64, 64, DrawIngot});
+  // The online red packet's skeleton frames.
+  for (int frame = 0; frame < kShineFrames; ++frame) {
+    const std::string n = std::to_string(frame);
+    icons.sprites.push_back(
+        {"Icon_CoinShine_" + n, 64, 64, [frame](Canvas& c) { DrawShineFrame(c, DrawCoin, CoinBody(), frame); }});
+    icons.sprites.push_back({"Icon_RedPacketShine_" + n, 64, 64,
+                             [frame](Canvas& c) { DrawShineFrame(c, DrawRedPacket, RedPacketBody(), frame); }});
+  }
   // The currency icons by amount: cash (qian) and, in the organic flow, coins (jinbidui).
   for (int size = 1; size <= 4; ++size) {
     icons.sprites.push_back({"qian" + std::to_string(size), 96, 96, [size](Canvas& c) { DrawCash(c, size); }});

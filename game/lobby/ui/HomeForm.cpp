@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SkeletonAnimation.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/utility/TimeSpan.h"
 #include "game/economy/AssetManager.h"
@@ -51,6 +52,7 @@ namespace {
 constexpr float kHandAngle = 20.0f;
 constexpr float kHandSwingTime = 0.4f;
 constexpr float kHandShowSeconds = 10.0f;
+constexpr const char* kOnLineAnimation = "animation";
 
 void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -168,8 +170,11 @@ void HomeForm::OnInit(const std::any& userData) {
     UIUtils::ReplaceImageInAtlas(MoneyIcon.get(), native ? assets.GetQian2IconPath() : assets.GetQian1IconPath(),
                                  false);
   }
-  SetActive(Get<Engine::GameObject>(root, "Content/Buttom/Btn_OnLineRdp/CoinIcon"), native);
-  SetActive(Get<Engine::GameObject>(root, "Content/Buttom/Btn_OnLineRdp/MoneyIcon"), !native);
+  const auto coinIcon = Get<Engine::SkeletonAnimation>(root, "Content/Buttom/Btn_OnLineRdp/CoinIcon");
+  const auto moneyIcon = Get<Engine::SkeletonAnimation>(root, "Content/Buttom/Btn_OnLineRdp/MoneyIcon");
+  SetActive(coinIcon, native);
+  SetActive(moneyIcon, !native);
+  skeletonAnimation_OnLine = native ? coinIcon : moneyIcon;
 }
 
 void HomeForm::OnOpen(const std::any& userData) {
@@ -272,8 +277,10 @@ void HomeForm::RefreshOnLine() {
   const OnLineManager& online = OnLineManager::Instance();
   if (online.onLineData.GetReward()) {
     SetActive(OnLineRdpTime, false);
+    SetOnLineAnimation(false);
     return;
   }
+  SetOnLineAnimation(true);
   const int64_t period = Framework::TimeSpan::FromMinutes(online.OnLineTimer).Ticks();
   const int64_t total = online.onLineData.TotalTimeTick();
   if (total >= period) {
@@ -283,6 +290,16 @@ void HomeForm::RefreshOnLine() {
     SetActive(OnLineRdpTime, true);
     SetText(OnLineRdpTime, Framework::TimeSpan(period - total).ToString("hh\\:mm\\:ss"));
   }
+}
+
+// The counter refreshes every second; a loop already playing goes on
+// rather than starting over each time.
+void HomeForm::SetOnLineAnimation(bool loop) {
+  if (!skeletonAnimation_OnLine) return;
+  Engine::AnimationState& state = skeletonAnimation_OnLine->animationState();
+  const auto current = state.GetCurrent(0);
+  if (loop && current && current->loop && current->animationName() == kOnLineAnimation) return;
+  state.SetAnimation(0, kOnLineAnimation, loop);
 }
 
 void HomeForm::RefreshTreasureBox() {

@@ -13,6 +13,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class Image;
+class SkeletonAnimation;
 class Text;
 class Transform;
 }  // namespace Engine
@@ -84,6 +85,8 @@ class HomeForm : public MyVQXUGuiForm {
   void RefreshTaskRedPoint();
   void RefreshSignRedPoint();
   void RefreshFastWithdrawalRedPoint();
+  // "animation" on track 0 of the shown online red packet icon.
+  void SetOnLineAnimation(bool loop);
   void RefreshTreasureBox();
   void RefreshTreasureBoxTime();
   void StopTreasureBoxShake();
@@ -123,6 +126,8 @@ class HomeForm : public MyVQXUGuiForm {
   Engine::Ref<Engine::Text> Text_Sign, Text_Task, Text_Achieve, Text_TurnTable, Text_OnLineRdp, Text_Local, Text_Quick,
       Text_Stage, Text_Matching, Text_Lucky, Text_Collect;
   Engine::Ref<Engine::Text> OnLineRdpTime, TreasureBoxText;
+  // The shown one of the online red packet's two icons.
+  Engine::Ref<Engine::SkeletonAnimation> skeletonAnimation_OnLine;
   Engine::Ref<Engine::Image> TreasureBoxIcon;
   Engine::Ref<Engine::Text> Text_NextReward, Text_RewardNum;
   Engine::Ref<Engine::Image> MoneyIcon;
