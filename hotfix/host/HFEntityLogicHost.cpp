@@ -1,6 +1,7 @@
 #include "hotfix/host/HFEntityLogicHost.h"
 
 #include "framework/pool/ReferencePool.h"
+#include "hotfix/entity/HFEntityData.h"
 #include "hotfix/entity/HFEntityLogic.h"
 #include "hotfix/host/HFClassDomain.h"
 #include "runtime/entity/VQXEntityData.h"
@@ -9,6 +10,13 @@
 namespace QZ::Hotfix {
 
 std::any HFEntityLogicHost::LayerData() const { return m_Data ? m_Data->UserData() : std::any(); }
+
+// Without a layer entity nothing else gives the layer's pooled data back.
+void HFEntityLogicHost::ReleaseUnclaimedLayerData() const {
+  const std::any layerData = LayerData();
+  HFEntityData* const* data = std::any_cast<HFEntityData*>(&layerData);
+  if (data && *data && Framework::ReferencePool::IsAcquired(*data)) Framework::ReferencePool::Release(*data);
+}
 
 void HFEntityLogicHost::OnInit(const std::any& userData) {
   VQXEntityLogic::OnInit(userData);
@@ -27,7 +35,11 @@ void HFEntityLogicHost::OnShow(const std::any& userData) {
 
 void HFEntityLogicHost::OnHide(bool isShutdown, const std::any& userData) {
   VQXEntityLogic::OnHide(isShutdown, userData);
-  if (m_Entity) m_Entity->OnHide(isShutdown, userData);
+  if (m_Entity) {
+    m_Entity->OnHide(isShutdown, userData);
+  } else {
+    ReleaseUnclaimedLayerData();
+  }
   if (m_Data && Framework::ReferencePool::IsAcquired(m_Data)) Framework::ReferencePool::Release(m_Data);
   m_Data = nullptr;
 }

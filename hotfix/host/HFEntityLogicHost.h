@@ -25,7 +25,8 @@ class HFEntityLogicHost final : public VQXEntityLogic {
 
   void OnInit(const std::any& userData) override;
   void OnShow(const std::any& userData) override;
-  // Also gives the show record back to its pool, once the layer entity is done with it.
+  // Also gives the show record back to its pool, once the layer entity is done
+  // with it; the layer's data too when there is no layer entity to do so.
   void OnHide(bool isShutdown, const std::any& userData) override;
   void OnAttached(Framework::EntityLogic* childEntity, Engine::Transform* parentTransform,
                   const std::any& userData) override;
@@ -37,6 +38,7 @@ class HFEntityLogicHost final : public VQXEntityLogic {
 
  private:
   std::any LayerData() const;
+  void ReleaseUnclaimedLayerData() const;
 
   std::shared_ptr<HFEntityLogic> m_Entity;
 };

@@ -1,6 +1,7 @@
 #include "hotfix/host/RegisterHotfixComponents.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/template/ComponentRegistry.h"
 #include "hotfix/host/HFClassDomain.h"
@@ -13,13 +14,16 @@ namespace QZ::Hotfix {
 
 namespace {
 
-// Reads a layer class name that must name a class of the given kind.
+// Reads a layer class name that must name a class of the given kind; `name`
+// is set only when it does.
 template <class Base>
 bool ReadClassName(const Engine::TemplateJson& j, Engine::FieldContext& ctx, std::string& name) {
-  if (!Engine::ReadField(j, ctx, name)) return false;
-  if (!HFClassDomain::Has<Base>(HFClassDomain::FullName(name))) {
-    return ctx.Fail("the hot-update layer has no class '" + HFClassDomain::FullName(name) + "' of this kind");
+  std::string read;
+  if (!Engine::ReadField(j, ctx, read)) return false;
+  if (!HFClassDomain::Has<Base>(HFClassDomain::FullName(read))) {
+    return ctx.Fail("the hot-update layer has no class '" + HFClassDomain::FullName(read) + "' of this kind");
   }
+  name = std::move(read);
   return true;
 }
 

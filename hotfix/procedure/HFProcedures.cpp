@@ -128,7 +128,7 @@ void HFProcedurePreload::LoadTracked(const std::string& key, const std::string& 
 void HFProcedurePreload::LoadMaterial(const std::string& materialName) {
   LoadTracked("Material." + materialName, AssetUtility::GetUIMaterialAsset(materialName, "UI"), 100,
               "Load material '" + materialName + "' OK.",
-              "Can not load material '" + materialName + "' from '{0}' with error message '{1}'.");
+              "Can not load material '{0}' from '{0}' with error message '{1}'.");
 }
 
 void HFProcedurePreload::LoadForm(const std::string& formName, const std::string& moduleName) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "framework/base/FrameworkException.h"
+#include "framework/resource/VersionList.h"
+#include "framework/utility/Crc32.h"
 #include "framework/utility/BinaryReader.h"
 #include "framework/utility/BinaryWriter.h"
 #include "hotfix/datatable/DataProvider.h"
@@ -218,6 +224,89 @@ TEST_F(HotfixDataTableTest, ReadingAnAssetEndsWithOnePreloadEvent) {
   HFGameEntry::DataTable().CreateDataTable<SceneRow>("again")->ReadData("SceneInfo");
   TickUntil([&] { HFGameEntry::Update(0.0f, 0.0f); return !preloads.empty(); });
   EXPECT_EQ(preloads, (std::vector<Preload>{{PreloadEventType::InitDataTableFailure, ""}}));
+}
+
+// Byte tables downloaded into the read-write folder: the updatable resource
+// mode over a stored version list that names them, so that the provider
+// reads them straight from the file system.
+class HotfixDownloadedTableTest : public HotfixDataTableTest {
+ protected:
+  static constexpr int kResourceVersion = 3;
+  static inline const std::string kName = "DataTables/Bytes/NumberInfo.bytes";
+  static inline const std::string kPath = "Assets/GameMain/QResources/" + kName;
+
+  void SetUp() override {
+    HotfixDataTableTest::SetUp();
+    config->LoadType = QZ::QZLoadType::Bytes;
+    resource->SetResourceMode(Framework::ResourceMode::Updatable);
+    resource->SetReadWritePath((dataDir->path() / "rw").string());
+  }
+
+  std::filesystem::path File() const { return std::filesystem::path(resource->ReadWritePath()) / kName; }
+
+  // Stores the bytes as the downloaded table, listed with their own length
+  // and hash, and checks the resources against the list.
+  void Download(const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(File().parent_path());
+    std::ofstream(File(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Framework::VersionList list;
+    list.InternalResourceVersion = kResourceVersion;
+    list.Resources.push_back({kName, {}, static_cast<int64_t>(bytes.size()), Framework::Crc32::Compute(bytes), 0, 0});
+    ASSERT_TRUE(Engine::AtomicFile::Write(
+        std::filesystem::path(resource->ReadWritePath()) / ".resource" / "VersionList.json", list.ToJson()));
+    ASSERT_EQ(resource->CheckVersionList(kResourceVersion), Framework::CheckVersionListResult::Updated);
+    resource->CheckResources({});
+    ASSERT_EQ(resource->HasAsset(kPath), Framework::HasAssetResult::BinaryOnFileSystem);
+  }
+};
+
+TEST_F(HotfixDownloadedTableTest, AShortOrFailedFileReadIsAFailureNeverAnEnd) {
+  namespace fs = std::filesystem;
+  const std::vector<uint8_t> whole = Bytes({{1, 10}, {300, 20}});
+  std::vector<uint8_t> cut = whole;
+  cut.pop_back();
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> stored;
+    std::function<void(const fs::path&)> afterCheck;
+    std::vector<Preload> preloads;
+    std::vector<int> numbers;
+    std::string error;
+  };
+  const std::string parserError = "Load data failure in data provider helper, data asset name '" + kPath + "'.";
+  const std::vector<Case> cases = {
+      {"the whole table", whole, {}, {{PreloadEventType::InitDataTableEnd, kPath}}, {10, 20}, ""},
+      {"a file shorter than its last row says", cut, {}, {{PreloadEventType::InitDataTableFailure, ""}}, {10},
+       parserError},
+      {"a file cut after the check", whole,
+       [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 1); },
+       {{PreloadEventType::InitDataTableFailure, ""}}, {10}, parserError},
+      {"a file gone after the check", whole, [](const fs::path& file) { fs::remove(file); },
+       {{PreloadEventType::InitDataTableFailure, ""}}, {},
+       "Load binary '" + kPath + "' from file system with internal error."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->Shutdown();
+    preloads.clear();
+    logs->Clear();
+    Download(c.stored);
+    if (c.afterCheck) c.afterCheck(File());
+
+    table->ReadData("NumberInfo");
+    HFGameEntry::Update(0.0f, 0.0f);
+    EXPECT_EQ(preloads, c.preloads);
+    EXPECT_EQ(Numbers(), c.numbers);
+    const std::string loaded = "Data asset '" + kPath + "' is 'BinaryOnFileSystem'.";
+    if (c.error.empty()) {
+      EXPECT_EQ(logs->Count(Engine::LogType::Log, loaded), 1);
+      EXPECT_EQ(logs->Count(Engine::LogType::Error), 0);
+    } else {
+      EXPECT_EQ(logs->Count(Engine::LogType::Error, c.error), 1);
+      EXPECT_EQ(logs->Count(Engine::LogType::Log, loaded), 0);
+    }
+  }
 }
 
 }  // namespace

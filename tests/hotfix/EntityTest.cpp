@@ -100,6 +100,44 @@ TEST_F(HotfixEntityTest, AUIEntityGoesBackUnderItsGroupOnHideAndForeignDataIsNot
   logic->OnHide(false, {});
 }
 
+TEST_F(HotfixEntityTest, AnEntityNamingNoLayerEntityClassRunsWithoutALayerObject) {
+  // Each case shows an entity of its own type, so that each makes a new host.
+  ASSERT_TRUE(HFGameEntry::DataTable().GetDataTable<QZ::Hotfix::HFEntityInfo>()->ParseData(
+      std::string_view("\t2\t\tTest/Other\n")));
+  Engine::GameObject* other = Engine::GameObject::Create("Other");
+  other->SetActive(false);
+  assets.prototypes[QZ::AssetUtility::GetEntityAsset("Test/Other", false)] = other;
+  struct Case {
+    const char* what;
+    std::string className;
+    int id;
+    int typeId;
+  };
+  for (const Case& c : {Case{"an unknown class", "NoSuchEntity", -910, 1}, Case{"a form class", "HomeForm", -911, 2}}) {
+    SCOPED_TRACE(c.what);
+    logs->Clear();
+    auto* data = Framework::ReferencePool::Acquire<QZ::Hotfix::HFEntityData>();
+    data->Fill(c.id, c.typeId);
+    ASSERT_EQ(EntityExtension::ShowHotfixEntity(*entities, c.className, data, "Game", 0), c.id);
+    assets.AnswerAll();
+    Step();
+    Framework::Entity* entity = entities->GetEntity(c.id);
+    ASSERT_NE(entity, nullptr);
+    const auto* host = dynamic_cast<HFEntityLogicHost*>(entity->Logic());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->HotfixEntity(), nullptr);
+    const std::string missing = "Can not find hot-update entity class 'QZ.Hotfix." + c.className + "'.";
+    EXPECT_EQ(logs->Count(Engine::LogType::Error, missing), 1);
+
+    // The host's own part goes on: it updates, hides, and no layer data is left held.
+    Step(2);
+    entities->HideEntity(c.id);
+    Step();
+    EXPECT_FALSE(entities->HasEntity(c.id));
+    EXPECT_FALSE(Framework::ReferencePool::IsAcquired(data));
+  }
+}
+
 // A script that counts the host's calls.
 class CountingBehavior final : public QZ::Hotfix::HFBehavior {
  public:

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "framework/event/EventComponent.h"
 #include "framework/scene/SceneComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -97,22 +99,46 @@ TEST_F(HotfixEntryTest, StartsThroughEntryAndPreloadIntoMain) {
   EXPECT_EQ(HFGameEntry::Fsm().Count(), 0);
 }
 
-TEST_F(HotfixEntryTest, AFailedTableEndsThePreloadWithAnError) {
-  // A resource root without the sound table.
+TEST_F(HotfixEntryTest, AFailedTableOrMaterialEndsThePreloadWithItsError) {
   namespace fs = std::filesystem;
-  const fs::path root = dataDir->path() / "content";
-  fs::copy(Testing::ContentDir(), root, fs::copy_options::recursive);
-  fs::remove(root / "DataTables" / "Txt" / "SoundInfo.txt");
-  Engine::Application::SetContentPath(root.string());
+  const std::string material = QZ::AssetUtility::GetUIMaterialAsset("GrayImage", "UI");
+  struct Case {
+    const char* what;
+    fs::path missing;  // left out of the resource root; empty: no resource component at all
+    std::string error;
+    int times;  // once per failed table
+  };
+  const std::vector<Case> cases = {
+      {"a table", fs::path("DataTables") / "Txt" / "SoundInfo.txt", "Preload stopped: a data table failed to load.", 1},
+      {"the material", fs::path("UI") / "Material" / "GrayImage.mat.json",
+       "Can not load material '" + material + "' from '" + material + "' with error message 'Asset '" + material +
+           "' does not exist.'.",
+       1},
+      {"no resource component", {}, "Preload stopped: a data table failed to load.", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    logs->Clear();
+    const fs::path root = dataDir->path() / ("content " + std::string(c.what));
+    fs::copy(Testing::ContentDir(), root, fs::copy_options::recursive);
+    if (c.missing.empty()) {
+      QZ::GameEntryBase::SetResource(nullptr);
+    } else {
+      fs::remove(root / c.missing);
+    }
+    Engine::Application::SetContentPath(root.string());
+    Engine::AssetDatabase::UnloadAll();
 
-  HFGameEntry::Start();
-  RunLayer(300, [&] { return Current() != typeid(HFProcedureEntry) &&
-                             HFGameEntry::Procedure().GetProcedure<HFProcedurePreload>()->HasFailed(); });
-  EXPECT_EQ(Current(), typeid(HFProcedurePreload));
-  EXPECT_TRUE(HFGameEntry::Procedure().GetProcedure<HFProcedurePreload>()->HasFailed());
-  EXPECT_EQ(logs->Count(Engine::LogType::Error, "Preload stopped: a data table failed to load."), 1);
-  RunLayer(30, [] { return false; });
-  EXPECT_EQ(Current(), typeid(HFProcedurePreload));
+    HFGameEntry::Start();
+    const auto* preload = HFGameEntry::Procedure().GetProcedure<HFProcedurePreload>();
+    RunLayer(300, [&] { return Current() != typeid(HFProcedureEntry) && preload->HasFailed(); });
+    EXPECT_EQ(Current(), typeid(HFProcedurePreload));
+    EXPECT_TRUE(preload->HasFailed());
+    EXPECT_EQ(logs->Count(Engine::LogType::Error, c.error), c.times);
+    RunLayer(30, [] { return false; });
+    EXPECT_EQ(Current(), typeid(HFProcedurePreload));
+    HFGameEntry::Shutdown();
+  }
 }
 
 }  // namespace
