@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "LobbyDialogTest.h"
+#include "engine/events/EventSystem.h"
 #include "engine/events/EventTrigger.h"
 #include "engine/scene/RectTransform.h"
 #include "game/lobby/GuideManager.h"
+#include "game/lobby/LuckyManager.h"
 #include "game/lobby/ui/GuideForm.h"
 #include "game/lobby/ui/GuideTouchNode.h"
+#include "game/lobby/ui/LuckyForm.h"
 #include "game/startup/UIChange.h"
 
 namespace {
@@ -118,6 +121,98 @@ TEST_F(GuideOverlay, ATouchNodeReportsClicksOnItsObject) {
   trigger->OnPointerClick(click);
   Step();
   EXPECT_EQ(Heard(UIChangeEventType::TouchOtherGuideTarget), 1);
+}
+
+// The Dezod 7 screen's guide on its shipped template, tapped as a finger taps:
+// through the event system, at the centre of an element, with the overlay on top.
+class LuckyFormGuide : public Testing::LobbyDialogTest {
+ protected:
+  static constexpr const char* kGuideButton = "Content/ButtonArea/GuideNode/BaseButton";
+  // The control each guide step points at.
+  static constexpr const char* kGuided[] = {"Content/ContentNode/Sleects/SelectToggle_2",
+                                            "Content/ContentNode/Options/Add", "Content/ContentNode/RollDice/Button"};
+
+  void SetUp() override {
+    LobbyDialogTest::SetUp();
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    GuideManager::Instance().ClearQueue();
+    form = OpenForm<LuckyForm>(UIFormId::LuckyForm);
+    ASSERT_NE(form, nullptr);
+  }
+  // A tap at the centre of the element at `path` of the screen, then the
+  // frames for the events it sets off.
+  void TapOn(const std::string& path) {
+    const auto at = Testing::ScreenCentreIn(*form, path);
+    ASSERT_TRUE(at) << path;
+    Testing::QueueTap(*at);
+    Step(5);
+  }
+  bool Guiding() const { return IsOpen(UIFormId::GuideForm); }
+  int ShownStep() const {
+    auto* overlay = GetForm<GuideForm>(UIFormId::GuideForm);
+    return overlay && overlay->CurrentData() ? overlay->CurrentData()->mIndex : 0;
+  }
+
+  LuckyForm* form = nullptr;
+};
+
+TEST_F(LuckyFormGuide, TapsOnTheGuidedControlsWalkThroughTheGuideWithoutEndingIt) {
+  TapOn(kGuideButton);
+  ASSERT_TRUE(Guiding());
+  EXPECT_TRUE(LuckyManager::Instance().IsGuide);
+  EXPECT_EQ(form->guideIndex, 1);
+  EXPECT_EQ(ShownStep(), 1);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(kGuided[i]);
+    TapOn(kGuided[i]);
+    EXPECT_EQ(Heard(UIChangeEventType::GuideStep), i + 1);
+    EXPECT_EQ(form->guideIndex, i + 2);
+    if (i < 2) {
+      EXPECT_EQ(ShownStep(), i + 2) << "the overlay shows the next step";
+    }
+  }
+  EXPECT_FALSE(Guiding()) << "the last step empties the queue";
+  EXPECT_FALSE(LuckyManager::Instance().IsGuide);
+  EXPECT_EQ(Heard(UIChangeEventType::TouchOtherGuideTarget), 0) << "no tap on a control reaches the background";
+  EXPECT_EQ(Heard(UIChangeEventType::GuideFinishNow), 0);
+}
+
+// At each step, a tap on the screen beside the guided control ends the guide:
+// the overlay closes with its queue and the screen forgets its place; the
+// control that was pointed at no longer moves a guide on.
+TEST_F(LuckyFormGuide, ATapBesideTheGuidedControlEndsTheGuideAtAnyStep) {
+  TapOn("Content/TitleNode/BaseText");
+  EXPECT_EQ(Heard(UIChangeEventType::TouchOtherGuideTarget), 1) << "the background reports taps";
+  EXPECT_EQ(Heard(UIChangeEventType::GuideFinishNow), 0) << "without a guide there is nothing to end";
+
+  struct Case {
+    int stepsTaken;
+    const char* beside;
+  };
+  const Case cases[] = {{0, "Content/TitleNode/BaseText"},
+                        {1, "Content/ContentNode/Options/HBLayer/CoinTxt"},
+                        {2, "Content/ContentNode/Record"}};
+  int ended = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beside);
+    TapOn(kGuideButton);
+    ASSERT_TRUE(Guiding());
+    for (int i = 0; i < c.stepsTaken; ++i) TapOn(kGuided[i]);
+    ASSERT_EQ(ShownStep(), c.stepsTaken + 1);
+    const int touches = Heard(UIChangeEventType::TouchOtherGuideTarget);
+
+    TapOn(c.beside);
+    EXPECT_EQ(Heard(UIChangeEventType::TouchOtherGuideTarget), touches + 1);
+    EXPECT_EQ(Heard(UIChangeEventType::GuideFinishNow), ++ended);
+    EXPECT_FALSE(Guiding());
+    EXPECT_TRUE(GuideManager::Instance().GuideList.empty()) << "the steps left are dropped";
+    EXPECT_FALSE(LuckyManager::Instance().IsGuide);
+    EXPECT_EQ(form->guideIndex, 0);
+
+    const int steps = Heard(UIChangeEventType::GuideStep);
+    TapOn(kGuided[c.stepsTaken]);
+    EXPECT_EQ(Heard(UIChangeEventType::GuideStep), steps);
+  }
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ void RegisterDezod7(Engine::ComponentRegistry& registry) {
       .Requires("Content/ContentNode/RollDice/Button", "Button")
       .Requires("Toos/Guide1")
       .Requires("Toos/Guide2")
-      .Requires("Toos/Guide3");
+      .Requires("Toos/Guide3")
+      // The background below the controls reports taps beside the guided control, which end the guide.
+      .Requires("Bg", "GuideTouchNode");
   for (int i = 1; i <= 3; ++i)
     bet.Requires("Content/ContentNode/Sleects/SelectToggle_" + std::to_string(i), "LuckySelectToggle");
   for (int i = 1; i <= LuckyForm::RecordCount; ++i)
