@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "StartupTest.h"
+#include "FormTaps.h"
 #include "TutorialPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -317,6 +318,34 @@ TEST_F(GameEndToEnd, EveryHomeButtonOpensItsScreen) {
     EXPECT_EQ(opened, std::vector<UIFormId>{b.form}) << b.path;
   }
   GameForms::Instance().opener = nullptr;
+}
+
+// Taps reach the screens the way the window reports them: through the input
+// queue and the launch scene's event system, topmost form first.
+TEST_F(GameEndToEnd, TapsFromTheWindowReachTheTopmostScreen) {
+  LaunchIntoTheLobby();
+  ASSERT_TRUE(WaitFor(UIFormId::TurntableForm));
+  RunFor(1.0);  // the wheel's opening animation
+  const auto tap = [this](UIFormId id, const std::string& path) {
+    UGuiForm* form = Form(id);
+    ASSERT_NE(form, nullptr);
+    const auto at = Testing::ScreenCentreIn(*form, path);
+    ASSERT_TRUE(at.has_value()) << path;
+    Testing::QueueTap(*at);
+    Step(3);
+  };
+  const TurnTableData& wheel = TurntableManager::Instance().turnTableData;
+  const int spins = wheel.DialPlayNums();
+  tap(UIFormId::HomeForm, "Content/Center/Btn_Local");
+  EXPECT_EQ(Form(UIFormId::TeamSelectForm), nullptr) << "the wheel lies over the lobby";
+  tap(UIFormId::TurntableForm, "Table/LuckdrawBtn");
+  EXPECT_EQ(wheel.DialPlayNums(), spins + 1) << "the wheel's spin button took the tap";
+  RunFor(8.0);  // the disc turns for 5.32 s
+  TakeRewards();
+  Click(UIFormId::TurntableForm, "Table/CloseBtn");
+  TickUntil([] { return Form(UIFormId::TurntableForm) == nullptr; });
+  tap(UIFormId::HomeForm, "Content/Center/Btn_Local");
+  EXPECT_TRUE(WaitFor(UIFormId::TeamSelectForm)) << "the lobby's Local button took the tap";
 }
 
 // Five minutes online: the packet opens the reward choice, and taking it
