@@ -207,9 +207,12 @@ TEST_F(HomeScreen, TheTapSoundCyclesThroughSixSounds) {
 }
 
 // A second later the bubble opens over a rectangle that starts at the
-// bubble point: 0.1 to either side and 0.3 upward. The timer outlives the
-// lobby.
+// bubble point: 0.1 layout units (10 canvas units) to either side and 0.3
+// (30 canvas units) upward, here on a screen of half the reference size. The
+// timer outlives the lobby.
 TEST_F(HomeScreen, TheBubbleOpensASecondLaterAboveTheBubblePoint) {
+  DrawAt(540, 960);
+  constexpr float kPixelsPerCanvasUnit = 0.5f;
   const Engine::Vector3 p = Node("Content/ToolTransform/BubblePoint")->position();
   home->InitBubbleRedPacket();
   home->Close(true);
@@ -221,17 +224,19 @@ TEST_F(HomeScreen, TheBubbleOpensASecondLaterAboveTheBubblePoint) {
   const auto* data = std::any_cast<BubbleFormData>(&bubbles.front()->data);
   ASSERT_NE(data, nullptr);
   EXPECT_FLOAT_EQ(data->z, p.z);
-  EXPECT_FLOAT_EQ(data->x_min, p.x - 0.1f);
-  EXPECT_FLOAT_EQ(data->x_max, p.x + 0.1f);
+  EXPECT_NEAR(data->x_min, p.x - 10 * kPixelsPerCanvasUnit, 0.01f);
+  EXPECT_NEAR(data->x_max, p.x + 10 * kPixelsPerCanvasUnit, 0.01f);
   EXPECT_FLOAT_EQ(data->y_min, p.y);
-  EXPECT_FLOAT_EQ(data->y_max, p.y + 0.3f);
+  EXPECT_NEAR(data->y_max, p.y + 30 * kPixelsPerCanvasUnit, 0.01f);
   RunFor(2.0);
   EXPECT_EQ(OpenedOf(UIFormId::BubbleForm).size(), 1u) << "once";
 }
 
-// The step waits on the Quick button with the finger below its right; the
-// button's click moves the overlay on once.
+// The step waits on the Quick button with the finger below its right (10
+// canvas units right, 50 down: on a screen of half the reference size, 5
+// and 25 pixels); the button's click moves the overlay on once.
 TEST_F(HomeScreen, TheQuickGuideWaitsOnTheQuickButtonUntilItIsClicked) {
+  DrawAt(540, 960);
   GuideManager& guides = GuideManager::Instance();
   guides.ClearQueue();
   int steps = 0;
@@ -247,7 +252,10 @@ TEST_F(HomeScreen, TheQuickGuideWaitsOnTheQuickButtonUntilItIsClicked) {
   Engine::Transform* quick = Node("Content/Center/Btn_Quick");
   EXPECT_EQ(step.mIndex, 1);
   EXPECT_EQ(step.mTRectransform.get(), quick);
-  EXPECT_EQ(step.fingerPosition, quick->position() + Engine::Vector3(0.1f, -0.5f, 0));
+  const Engine::Vector3 finger = step.fingerPosition - quick->position();
+  EXPECT_NEAR(finger.x, 5.0f, 0.01f);
+  EXPECT_NEAR(finger.y, -25.0f, 0.01f);
+  EXPECT_NEAR(finger.z, 0.0f, 0.01f);
   EXPECT_EQ(step.mTip, "");
   EXPECT_TRUE(step.IsShowFinger);
   const auto overlays = OpenedOf(UIFormId::GuideForm);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "CashFormTest.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/Image.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/ui/GetCashFormData.h"
@@ -22,6 +25,16 @@ int OpenedCount(const std::vector<CashForms::Opened>& opened, UIFormId id) {
   int count = 0;
   for (const auto& o : opened) count += o.id == id;
   return count;
+}
+
+// Five "Bubble" uses a day on the local account, none made.
+void BubbleUsesLeft() {
+  QZNormalMissionsProgressData progress;
+  QZMissionProgressData bubble;
+  bubble.getId = "Bubble";
+  bubble.getFrequency = 5;
+  progress.getMissionList = std::vector{bubble};
+  AssetManager::Instance().LocalNormalMissionsProgressData = progress;
 }
 
 TEST_F(LobbyRewardForms, BubbleWithoutUsesLeavesAndReturnsOnceAnAdvertIsReady) {
@@ -60,12 +73,7 @@ TEST_F(LobbyRewardForms, ProgressTipLeadsToTheCashOutScreenOnlyWhenFull) {
 }
 
 TEST_F(LobbyRewardForms, BubbleWithUsesHopsAndOffersTheBubbleReward) {
-  QZNormalMissionsProgressData progress;
-  QZMissionProgressData bubble;
-  bubble.getId = "Bubble";
-  bubble.getFrequency = 5;
-  progress.getMissionList = std::vector{bubble};
-  AssetManager::Instance().LocalNormalMissionsProgressData = progress;
+  BubbleUsesLeft();
   auto* form = Open<BubbleForm>(UIFormId::BubbleForm, BubbleFormData{0, 100, 200, 300, 400});
   ASSERT_NE(form, nullptr);
   Engine::Transform* button = form->transform()->Find("Btn_Open");
@@ -86,6 +94,33 @@ TEST_F(LobbyRewardForms, BubbleWithUsesHopsAndOffersTheBubbleReward) {
   EXPECT_EQ(offer->adMissionId, "Bubble");
   RunFor(0.5);
   EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::BubbleForm));
+}
+
+// The bubble appears at its drawn spot and rises its drawn drift height
+// (here 1 layout unit, 100 canvas units: 50 pixels on a screen of half the
+// reference size) in 4 s; then it bobs 0.4 of that higher over 4 s and back.
+TEST_F(LobbyRewardForms, TheBubbleRisesItsDriftHeightOnScreen) {
+  DrawAt(540, 960);
+  constexpr float kPixelsPerCanvasUnit = 0.5f;
+  BubbleUsesLeft();
+  Engine::Random::ForceNext({150, 350, 1.0});  // x, y, drift height
+  auto* form = Open<BubbleForm>(UIFormId::BubbleForm, BubbleFormData{0, 100, 200, 300, 400});  // 0.5 s on
+  ASSERT_NE(form, nullptr);
+  const Engine::Transform* bubble = form->transform()->Find("Btn_Open");
+  EXPECT_GT(bubble->position().y, 350.0f) << "on its way up";
+  // Up to 13.5 s after the spot was drawn, before the earliest hop: the bob
+  // tops out at 8 s and is back down at 12 s.
+  float top = bubble->position().y;
+  float bottomOfBob = std::numeric_limits<float>::max();
+  for (double t = 0; t < 13.0; t += kFrame) {
+    Step();
+    top = std::max(top, bubble->position().y);
+    if (t > 5.5) bottomOfBob = std::min(bottomOfBob, bubble->position().y);
+    ASSERT_FLOAT_EQ(bubble->position().x, 150);
+  }
+  const float risen = 350 + 100 * kPixelsPerCanvasUnit;
+  EXPECT_NEAR(bottomOfBob, risen, 0.5f);
+  EXPECT_NEAR(top, risen + 40 * kPixelsPerCanvasUnit, 0.5f);
 }
 
 }  // namespace

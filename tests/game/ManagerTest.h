@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "framework/base/FrameworkEntry.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "game/startup/tables/QZDataTableTypes.h"
@@ -53,6 +55,13 @@ class ManagerTest : public RuntimeTest {
   // How many analytics events of that name were sent.
   int EventCount(const std::string& name) const {
     return logs->Count(Engine::LogType::Log, "\"eventId\":\"" + name + "\"");
+  }
+
+  // Draws on a screen of that size from now on: the forms' canvas is laid
+  // out over it again.
+  static void DrawAt(int width, int height) {
+    Engine::Screen::SetSize(width, height);
+    Engine::Canvas::ForceUpdateCanvases();
   }
 
   std::string Setting(const std::string& key) const { return settings->GetString(key, ""); }

@@ -117,13 +117,6 @@ class MatchScreenTest : public ManagerTest {
     ASSERT_EQ(loaded, 3);
   }
 
-  // Draws on a screen of that size from now on: the forms' canvas is laid
-  // out over it again.
-  static void DrawAt(int width, int height) {
-    Engine::Screen::SetSize(width, height);
-    Engine::Canvas::ForceUpdateCanvases();
-  }
-
   QZ::Main::GameForm* Form() const { return QZ::Main::GameManager::Instance().GameForm.get(); }
 
   // Ticks until the match screen is open (at most two seconds).

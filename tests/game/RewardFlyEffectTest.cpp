@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "FormTest.h"
 #include "engine/platform/Random.h"
@@ -122,6 +123,27 @@ TEST_F(RewardFlyEffectTest, AFormClosedMidFlightStillLandsTheAmountOnce) {
   RunFor(2.0);
   EXPECT_EQ(completions, 2);
   EXPECT_EQ(Form(), nullptr);
+}
+
+// An icon's curve bends through a control point beside the middle of its
+// flight, by up to 1.5 layout units: at the full 150 canvas units, 75 pixels
+// on a screen of half the reference size, so the curve's middle sample lies
+// half of that beside the middle.
+TEST_F(RewardFlyEffectTest, TheCurveBendsUpToOneHundredFiftyCanvasUnitsOnScreen) {
+  DrawAt(540, 960);
+  constexpr float kPixelsPerCanvasUnit = 0.5f;
+  Engine::Random::ForceNext({AssetEffectForm::CurveSpread});  // the first icon's bend, at its widest
+  Fly(100);
+  Settle();
+  RunFor(AssetEffectForm::ScaleInSeconds + 0.02);
+  AssetEffectForm* form = Form();
+  ASSERT_NE(form, nullptr);
+  ASSERT_FALSE(form->ListRedPacks.empty());
+  const std::vector<Engine::Vector3>& path = form->ListRedPacks.front().path;
+  ASSERT_GT(path.size(), 10u);  // t = 0 up to 1 by 0.05, then the end: the 11th is t = 0.5
+  const Engine::Vector3 middle = (form->data.Start + form->data.End) * 0.5f;
+  EXPECT_NEAR(path[10].x - middle.x, 0.5f * 150 * kPixelsPerCanvasUnit, 0.01f);
+  EXPECT_NEAR(path[10].y, middle.y, 0.01f);
 }
 
 TEST(RewardFlyCurve, BezierSamplesRunFromTheFirstToTheLastControlPoint) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ShippedFormTest.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/AssetManager.h"
 #include "game/economy/GetCashManager.h"
+#include "game/lobby/GuideManager.h"
 #include "game/lobby/LuckyManager.h"
 #include "game/lobby/TreasureBoxManager.h"
 #include "game/lobby/TurntableManager.h"
@@ -66,6 +69,50 @@ TEST_F(SideGameFormsTest, TheSpinButtonIsFreeAgainAfterAnUpgradeWithoutARise) {
   form->InitData(true);
   RunFor(4.0, 0.05);
   EXPECT_FALSE(form->isClickBtn);
+}
+
+// Each slot whose prize grew floats its "+N" 0.3 layout units (30 canvas
+// units: 15 pixels on a screen of half the reference size) straight up the
+// screen, then hides it and puts it back.
+TEST_F(SideGameFormsTest, TheUpgradeFloatsEachRiseThirtyCanvasUnitsUpTheScreen) {
+  DrawAt(540, 960);
+  constexpr float kPixelsPerCanvasUnit = 0.5f;
+  TurntableManager& wheel = TurntableManager::Instance();
+  wheel.NewDayInit(true);
+  wheel.AddTurnTime();
+  auto* form = OpenForm<TurntableForm>(UIFormId::TurntableForm, TurntableFormData{});
+  ASSERT_NE(form, nullptr);
+  struct Float {
+    Engine::Transform* text = nullptr;
+    bool shown = false;
+    Engine::Vector3 last;
+  };
+  std::vector<Float> floats;
+  for (int slot = 1; slot <= TurntableForm::SlotCount; ++slot) {
+    Engine::Transform* text = form->transform()->Find("Table/EffectContent/Content/BaseText_" + std::to_string(slot));
+    ASSERT_NE(text, nullptr) << slot;
+    floats.push_back({text, false, Engine::Vector3()});
+  }
+
+  form->InitData(true);
+  for (double t = 0; t < 4.0; t += kFrame) {
+    Step();
+    for (Float& f : floats) {
+      if (!f.text->gameObject()->activeSelf()) continue;
+      f.shown = true;
+      f.last = f.text->position();
+    }
+  }
+  int floated = 0;
+  for (const Float& f : floats) {
+    if (!f.shown) continue;
+    ++floated;
+    EXPECT_FALSE(f.text->gameObject()->activeSelf());
+    const Engine::Vector3 rise = f.last - f.text->position();  // from where it was put back
+    EXPECT_NEAR(rise.y, 30 * kPixelsPerCanvasUnit, 0.5f) << f.text->gameObject()->name();
+    EXPECT_NEAR(rise.x, 0.0f, 0.01f) << f.text->gameObject()->name();
+  }
+  EXPECT_GT(floated, 0);
 }
 
 TEST_F(SideGameFormsTest, AFreeSpinTurnsTheDiscAndCountsTheSpin) {
@@ -192,6 +239,42 @@ TEST_F(SideGameFormsTest, TheBetScreenFitsTheStakeToTheBalanceAndRefusesWhatItCa
   form->OnStartGameClick();
   EXPECT_EQ(toasts, std::vector<std::string>{localization->GetString("Common.AssetNotEnough")});
   EXPECT_FALSE(form->IsClickBtn) << "a refusal frees the button";
+  GameForms::Instance().opener = nullptr;
+}
+
+// The guide button queues three steps, each with the finger at a control
+// plus an offset in layout units (100 canvas units each: 50 pixels on a
+// screen of half the reference size), and opens the guide overlay.
+TEST_F(SideGameFormsTest, TheGuideFingersSitAtTheirOffsetsFromTheControlsOnScreen) {
+  DrawAt(540, 960);
+  constexpr float kPixelsPerUnit = 50.0f;
+  auto* form = OpenForm<LuckyForm>(UIFormId::LuckyForm);
+  ASSERT_NE(form, nullptr);
+  std::vector<UIFormId> opened;
+  GameForms::Instance().opener = [&](UIFormId id, std::any, UiFormOpenType) { opened.push_back(id); };
+  GuideManager& guides = GuideManager::Instance();
+  guides.ClearQueue();
+  form->OnGuideClick();
+
+  const struct {
+    const char* target;
+    const char* control;
+    float dx, dy;
+  } steps[] = {{"Toos/Guide1", "Content/ContentNode/Sleects/SelectToggle_2", 0.7f, -0.5f},
+               {"Toos/Guide2", "Content/ContentNode/Options/Add", 0.5f, -0.4f},
+               {"Toos/Guide3", "Content/ContentNode/RollDice/Button", 0.8f, -0.4f}};
+  ASSERT_EQ(guides.GuideList.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const GuideFormData& step = *guides.GuideList[i];
+    EXPECT_EQ(step.mIndex, static_cast<int>(i) + 1);
+    EXPECT_EQ(step.mTRectransform.get(), form->transform()->Find(steps[i].target)) << steps[i].target;
+    const Engine::Vector3 finger = step.fingerPosition - form->transform()->Find(steps[i].control)->position();
+    EXPECT_NEAR(finger.x, steps[i].dx * kPixelsPerUnit, 0.01f) << steps[i].control;
+    EXPECT_NEAR(finger.y, steps[i].dy * kPixelsPerUnit, 0.01f) << steps[i].control;
+    EXPECT_TRUE(step.IsShowFinger);
+  }
+  EXPECT_EQ(opened, std::vector<UIFormId>{UIFormId::GuideForm});
+  guides.ClearQueue();
   GameForms::Instance().opener = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "game/economy/AssetManager.h"
 #include "game/startup/GlobalLogicManager.h"
 #include "game/startup/sound/SoundExtension.h"
+#include "game/startup/ui/LayoutUnits.h"
 #include "runtime/config/GameEntryBase.h"
 #include "runtime/ui/UIUtils.h"
 
@@ -77,7 +78,8 @@ void AssetEffectForm::GenerateAsset(Engine::Vector3 start, Engine::Vector3 end, 
   t->SetLocalScale(Engine::Vector3::zero());
   t->SetPosition(start);
 
-  const Engine::Vector3 control{(start.x + end.x) / 2 + Engine::Random::Range(-CurveSpread, CurveSpread),
+  const Engine::Vector3 bend(Engine::Random::Range(-CurveSpread, CurveSpread), 0, 0);
+  const Engine::Vector3 control{(start.x + end.x) / 2 + LayoutUnits::ToWorldOffset(*t, bend).x,
                                 (start.y + end.y) / 2, 0.0f};
   AssetPathItem item;
   item.icon = icon->GetComponent<Engine::Image>();

@@ -39,7 +39,7 @@ class AssetEffectForm : public MyVQXUGuiForm {
 
   static constexpr float ScaleInSeconds = 0.2f;
   static constexpr float MaxSpawnGap = 0.15f;
-  static constexpr float CurveSpread = 1.5f;
+  static constexpr float CurveSpread = 1.5f;  // in layout units (LayoutUnits)
   static constexpr float CurveStep = 0.05f;
 
   Engine::Ref<Engine::Image> Icon_Asset;

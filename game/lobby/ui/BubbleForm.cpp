@@ -10,6 +10,7 @@
 #include "game/economy/AssetSelectFormData.h"
 #include "game/economy/ui/FormBind.h"
 #include "game/platform/AdManager.h"
+#include "game/startup/ui/LayoutUnits.h"
 
 namespace QZ::Main {
 
@@ -70,7 +71,8 @@ void BubbleForm::Recyle(bool isOpen) {
                        Data.z});
   if (group) group->SetAlpha(0);
   bubble->SetLocalScale(Engine::Vector3::zero());
-  const float rise = Engine::Random::Range(OffectY, OffectY + 1);
+  const float drift = Engine::Random::Range(OffectY, OffectY + 1);
+  const float rise = LayoutUnits::ToWorldOffset(*bubble, Engine::Vector3(0, drift, 0)).y;
   tween1 = Engine::Tweens::MoveY(bubble, bubble->position().y + rise, 4.0f).OnComplete([this, bubble, rise] {
     tween2 = Engine::Tweens::MoveY(bubble, bubble->position().y + 0.4f * rise, 4.0f)
                  .SetEase(Engine::Ease::Linear)

@@ -36,7 +36,7 @@ class BubbleForm : public MyVQXUGuiForm {
 
   BubbleFormData Data;
   float RecycleTime = 60;
-  float OffectY = 0.3f;
+  float OffectY = 0.3f;  // in layout units (LayoutUnits)
 
  protected:
   BubbleForm(const BubbleForm& other) : MyVQXUGuiForm(other) {}

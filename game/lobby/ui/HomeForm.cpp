@@ -34,6 +34,7 @@
 #include "game/startup/UIChange.h"
 #include "game/startup/localization/ArabicFixer.h"
 #include "game/startup/ui/GameForms.h"
+#include "game/startup/ui/LayoutUnits.h"
 #include "game/startup/ui/UIChangeEventArgs.h"
 #include "runtime/config/GameEntryBase.h"
 #include "runtime/config/QZConfigComponent.h"
@@ -371,7 +372,9 @@ void HomeForm::InitBubbleRedPacket() {
     return;
   }
   const Engine::Vector3 p = point->position();
-  const BubbleFormData data{.z = p.z, .x_min = p.x - 0.1f, .x_max = p.x + 0.1f, .y_min = p.y, .y_max = p.y + 0.3f};
+  const Engine::Vector3 spread = LayoutUnits::ToWorldOffset(*point, Engine::Vector3(0.1f, 0.3f, 0));
+  const BubbleFormData data{
+      .z = p.z, .x_min = p.x - spread.x, .x_max = p.x + spread.x, .y_min = p.y, .y_max = p.y + spread.y};
   Engine::Timer::Once(1.0f, [data] { GameForms::Open(UIFormId::BubbleForm, data, UiFormOpenType::Immediately); });
 }
 
@@ -383,9 +386,9 @@ void HomeForm::GuideInQuick() {
     return;
   }
   mIsInQuickGuide = true;
-  const Engine::Vector3 at = target->position();
-  GuideManager::Instance().AddGuide(
-      std::make_shared<GuideFormData>(1, target, Engine::Vector3(at.x + 0.1f, at.y - 0.5f, at.z), "", true));
+  const Engine::Vector3 finger =
+      target->position() + LayoutUnits::ToWorldOffset(*target, Engine::Vector3(0.1f, -0.5f, 0));
+  GuideManager::Instance().AddGuide(std::make_shared<GuideFormData>(1, target, finger, "", true));
   GameForms::Open(UIFormId::GuideForm, true, UiFormOpenType::Immediately);
 }
 

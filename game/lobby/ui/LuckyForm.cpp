@@ -23,6 +23,7 @@
 #include "game/startup/GlobalLogicManager.h"
 #include "game/startup/UIChange.h"
 #include "game/startup/ui/GameForms.h"
+#include "game/startup/ui/LayoutUnits.h"
 #include "runtime/log/QZDebug.h"
 #include "runtime/ui/UIUtils.h"
 #include "runtime/util/QZString.h"
@@ -262,7 +263,7 @@ void LuckyForm::OnGuideClick() {
   struct Step {
     const char* target;
     const char* finger;
-    float dx, dy;
+    float dx, dy;  // in layout units (LayoutUnits)
   };
   const Step steps[] = {{"Toos/Guide1", "Content/ContentNode/Sleects/SelectToggle_2", 0.7f, -0.5f},
                         {"Toos/Guide2", "Content/ContentNode/Options/Add", 0.5f, -0.4f},
@@ -272,7 +273,8 @@ void LuckyForm::OnGuideClick() {
     const Step& step = steps[i];
     Engine::Ref<Engine::RectTransform> target(dynamic_cast<Engine::RectTransform*>(root->Find(step.target)));
     Engine::Vector3 finger;
-    if (Engine::Transform* at = root->Find(step.finger)) finger = at->position() + Engine::Vector3(step.dx, step.dy, 0);
+    if (Engine::Transform* at = root->Find(step.finger))
+      finger = at->position() + LayoutUnits::ToWorldOffset(*at, Engine::Vector3(step.dx, step.dy, 0));
     GuideManager::Instance().AddGuide(std::make_shared<GuideFormData>(i + 1, target, finger, "", true));
   }
   GameForms::Open(UIFormId::GuideForm, true, UiFormOpenType::Immediately);

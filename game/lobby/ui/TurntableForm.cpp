@@ -21,6 +21,7 @@
 #include "game/platform/StatManager.h"
 #include "game/startup/UIChange.h"
 #include "game/startup/ui/GameForms.h"
+#include "game/startup/ui/LayoutUnits.h"
 #include "game/startup/widgets/SpriteAnimation.h"
 #include "runtime/clock/QZTimeUtils.h"
 #include "runtime/config/GameEntryBase.h"
@@ -351,8 +352,9 @@ void TurntableForm::PlayUpgrade() {
         text->SetText(QZString::Format("+{0}", increase));
         at->SetLocalEulerAngles(Engine::Vector3(0, 0, 0));
         text->gameObject()->SetActive(true);
-        const Engine::Vector3 up = at->position() + Engine::Vector3(0, 0.3f, 0);
-        Engine::Tweens::Move(at, up, 1.3f).SetOwner(this).OnComplete([this, slot, home] {
+        const Engine::Vector3 up =
+            at->position() + LayoutUnits::ToWorldOffset(*at, Engine::Vector3(0, IncreaseRise, 0));
+        Engine::Tweens::Move(at, up, IncreaseRiseSeconds).SetOwner(this).OnComplete([this, slot, home] {
           const auto& floated = IncreaseTexts[static_cast<size_t>(slot - 1)];
           if (floated) {
             floated->gameObject()->SetActive(false);

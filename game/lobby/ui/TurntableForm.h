@@ -30,6 +30,9 @@ class TurntableForm : public MyVQXUGuiForm {
 
   static constexpr int SlotCount = QZTurntableInfo::kSlotsPerWheel;
   static constexpr float TurnSeconds = 5.32f;
+  // How far a slot's "+N" floats up, in layout units (LayoutUnits), and for how long.
+  static constexpr float IncreaseRise = 0.3f;
+  static constexpr float IncreaseRiseSeconds = 1.3f;
 
   // The slot (1 to 8) whose band of the running rate sum holds `v`, bands
   // closed below and open above, the last band closed at both ends; 0 when
