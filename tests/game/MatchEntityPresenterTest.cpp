@@ -54,6 +54,14 @@ class MatchEntities : public Testing::MatchEntityTest {
     for (int frame = 0; frame < 30 && !ready; ++frame) Step();
   }
   const ChessData& EntityData(int chess) const { return *presenter->PieceEntity(chess)->m_ChessData; }
+  // The first piece of the other side still in its base, or -1.
+  static int FirstOpponentInBase() {
+    const auto& pieces = GameManager::Instance().LudoChesses;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces[i].team != ChessTeam::Blue && pieces[i].InBase()) return static_cast<int>(i);
+    }
+    return -1;
+  }
 
   std::shared_ptr<MatchTesting::FakeReaders> readers;
   // Puts the engine's piece and its entity at `square` with `stepNum` steps.
@@ -139,10 +147,7 @@ TEST_F(MatchEntities, APiecesSoundsAndTheCaptureVibrationPlayOnce) {
 TEST_F(MatchEntities, CaptureHintsShowOnTheBoardUntilTheMoveStarts) {
   Open();
   GameManager& game = GameManager::Instance();
-  int green = -1;
-  for (size_t i = 0; i < game.LudoChesses.size() && green < 0; ++i) {
-    if (game.LudoChesses[i].team != ChessTeam::Blue && game.LudoChesses[i].InBase()) green = static_cast<int>(i);
-  }
+  const int green = FirstOpponentInBase();
   ASSERT_GE(green, 0);
   Place(green, 20, 4);
   game.RollLudo(3, 0, false);
@@ -163,10 +168,7 @@ TEST_F(MatchEntities, CaptureHintsShowOnTheBoardUntilTheMoveStarts) {
 TEST_F(MatchEntities, SharedSquaresShrinkAndACapturedPieceReturnsAtItsOwnSize) {
   Open();
   GameManager& game = GameManager::Instance();
-  int green = -1;
-  for (size_t i = 0; i < game.LudoChesses.size() && green < 0; ++i) {
-    if (game.LudoChesses[i].team != ChessTeam::Blue && game.LudoChesses[i].InBase()) green = static_cast<int>(i);
-  }
+  const int green = FirstOpponentInBase();
   ASSERT_GE(green, 0);
   Place(0, 10, 10);
   Place(green, 20, 10);
@@ -218,10 +220,7 @@ TEST_F(MatchEntities, TheBoardsSquaresCarryTheEnginesPickUps) {
 TEST_F(MatchEntities, AWalkOffASharedSquareFreesThePieceLeftBehindAtOnce) {
   Open();
   GameManager& game = GameManager::Instance();
-  int green = -1;
-  for (size_t i = 0; i < game.LudoChesses.size() && green < 0; ++i) {
-    if (game.LudoChesses[i].team != ChessTeam::Blue && game.LudoChesses[i].InBase()) green = static_cast<int>(i);
-  }
+  const int green = FirstOpponentInBase();
   ASSERT_GE(green, 0);
   Place(2, 4, 4);
   Place(green, 20, 4);
