@@ -177,6 +177,18 @@ TEST_F(LuckyFormGuide, TapsOnTheGuidedControlsWalkThroughTheGuideWithoutEndingIt
   EXPECT_EQ(Heard(UIChangeEventType::GuideFinishNow), 0);
 }
 
+// Leaving the screen during its guide ends the guide with it.
+TEST_F(LuckyFormGuide, BackDuringTheGuideEndsIt) {
+  TapOn(kGuideButton);
+  ASSERT_TRUE(Guiding());
+  TapOn("Content/ButtonArea/BackBtn");
+  EXPECT_FALSE(IsOpen(UIFormId::LuckyForm));
+  EXPECT_EQ(Heard(UIChangeEventType::GuideFinishNow), 1);
+  EXPECT_FALSE(Guiding()) << "no frame is left over the next screen";
+  EXPECT_TRUE(GuideManager::Instance().GuideList.empty());
+  EXPECT_FALSE(LuckyManager::Instance().IsGuide);
+}
+
 // At each step, a tap on the screen beside the guided control ends the guide:
 // the overlay closes with its queue and the screen forgets its place; the
 // control that was pointed at no longer moves a guide on.

@@ -83,6 +83,12 @@ void LuckyForm::OnOpen(const std::any& userData) {
 
 void LuckyForm::OnClose(bool isShutdown, const std::any& userData) {
   BoxTimer.Cancel();
+  // A guide over this screen ends with it, so its frame is not left over the next one.
+  if (Lucky().IsGuide) {
+    UIChange::Fire(this, UIChangeEventType::GuideFinishNow);
+    Lucky().IsGuide = false;
+    guideIndex = 0;
+  }
   MyVQXUGuiForm::OnClose(isShutdown, userData);
 }
 
