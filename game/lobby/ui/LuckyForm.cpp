@@ -84,12 +84,15 @@ void LuckyForm::OnOpen(const std::any& userData) {
 void LuckyForm::OnClose(bool isShutdown, const std::any& userData) {
   BoxTimer.Cancel();
   // A guide over this screen ends with it, so its frame is not left over the next one.
-  if (Lucky().IsGuide) {
-    UIChange::Fire(this, UIChangeEventType::GuideFinishNow);
-    Lucky().IsGuide = false;
-    guideIndex = 0;
-  }
+  EndGuide();
   MyVQXUGuiForm::OnClose(isShutdown, userData);
+}
+
+void LuckyForm::EndGuide() {
+  if (!Lucky().IsGuide) return;
+  UIChange::Fire(this, UIChangeEventType::GuideFinishNow);
+  Lucky().IsGuide = false;
+  guideIndex = 0;
 }
 
 void LuckyForm::OnUIChange(const void* sender, const Framework::GameEventArgs& e) {
@@ -102,13 +105,7 @@ void LuckyForm::OnUIChange(const void* sender, const Framework::GameEventArgs& e
       if (UIChangeEventArgs->Addresses(UIFormId::LuckyForm)) Close(true);
       break;
     case UIChangeEventType::RefreshLuckyRecord: RefreshRecord(); break;
-    case UIChangeEventType::TouchOtherGuideTarget:
-      if (Lucky().IsGuide) {
-        UIChange::Fire(this, UIChangeEventType::GuideFinishNow);
-        Lucky().IsGuide = false;
-        guideIndex = 0;
-      }
-      break;
+    case UIChangeEventType::TouchOtherGuideTarget: EndGuide(); break;
     default: break;
   }
 }

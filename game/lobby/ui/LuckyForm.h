@@ -55,6 +55,8 @@ class LuckyForm : public MyVQXUGuiForm {
   void OnUIChange(const void* sender, const Framework::GameEventArgs& e) override;
 
  private:
+  // Ends a running guide: the overlay closes and the screen forgets its step.
+  void EndGuide();
   // Button sound; moves the guide on when it stands at `step`.
   void StakeButtonPressed();
   void RefreshStake();
